@@ -1,0 +1,139 @@
+// The thin layer the game draws, plays, reads input and keeps time through.
+// Two backends implement it: platform/sdl (the real program) and
+// platform/headless (tests: records calls, scripted keys, settable clock).
+//
+// Handles are 32-bit integers. A failed load gives -1; every operation given
+// -1 (or any unknown handle) does nothing and returns its neutral value.
+#pragma once
+
+#include <cstdint>
+
+// ---- System -------------------------------------------------------------
+
+// Set before sys_init.
+void sys_set_windowed(int windowed);
+void sys_set_title(const char* utf8_title);
+void sys_set_log(int enabled);
+void fs_use_archives(int enabled);
+void fs_set_archive_ext(const char* ext);
+
+// A blocking yes/no question box shown before the window opens.
+// Returns 1 for yes, 0 for no, -1 when no box can be shown.
+int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text);
+
+// A font file usable by face name from font_create, for this process only.
+// The face is known both by the file's own family names and by its file stem.
+int sys_add_private_font(const char* path);
+void sys_remove_private_font(const char* path);
+
+int sys_init();  // 0 ok, -1 failure
+void sys_shutdown();
+int sys_pump();  // non-zero: quit requested
+void sys_log_error(const char* utf8_line);
+int32_t sys_now_ms();  // monotonic
+void sys_sleep_ms(int32_t ms);
+
+// Uniform integer in [0, max], both ends included (max <= 0 gives 0).
+// Seeded once at start-up; the same seed gives the same sequence.
+int32_t sys_rand(int32_t max);
+void sys_srand(uint64_t seed);
+
+// ---- Graphics -----------------------------------------------------------
+
+constexpr int kScreenW = 640;
+constexpr int kScreenH = 480;
+constexpr int kBackBuffer = -2;
+
+int gfx_clear();  // 0 ok
+void gfx_flip();
+int gfx_set_target(int target);  // 0 ok; kBackBuffer is the only target
+// Writes the picture last presented (640 x 480) to a PNG file. 0 ok.
+int gfx_save_screenshot(const char* path);
+
+int gfx_load_image(const char* path);
+void gfx_free_image(int image);
+// Cuts a sheet into count cells of w x h, row-major, across per row.
+// Returns 0 and fills out[0..count-1]; on failure returns -1 and fills -1.
+int gfx_load_image_grid(const char* path, int count, int across, int down, int w, int h, int* out);
+int gfx_sub_image(int x, int y, int w, int h, int image);
+int gfx_image_size(int image, int* w, int* h);  // 0 ok
+
+void gfx_draw(int x, int y, int image, int transparent);
+void gfx_draw_mirrored(int x, int y, int image, int transparent);
+void gfx_draw_stretched(int x1, int y1, int x2, int y2, int image, int transparent);
+void gfx_draw_rotated(double cx, double cy, double scale, double angle, int image, int transparent,
+                      int flip);
+// As gfx_draw_rotated, with image point (px, py) placed at (x, y).
+void gfx_draw_rotated_pivot(double x, double y, double px, double py, double scale, double angle,
+                            int image, int transparent, int flip);
+void gfx_draw_region(int x, int y, int sx, int sy, int w, int h, int image, int transparent,
+                     int flip);
+void gfx_box(int x1, int y1, int x2, int y2, uint32_t colour, int filled);
+void gfx_circle(int cx, int cy, int r, uint32_t colour, int filled);
+uint32_t gfx_rgb(int r, int g, int b);
+
+enum BlendMode : int { kBlendNone = 0, kBlendAlpha = 1, kBlendAdd = 2, kBlendMultiply = 11 };
+void gfx_set_blend(int mode, int param);  // param clamped to 0..255
+void gfx_set_bright(int r, int g, int b);
+void gfx_set_filter(int bilinear);
+
+// ---- Text ---------------------------------------------------------------
+
+constexpr int kFontSmooth = 2;
+constexpr int kFontSmoothEdge = 3;
+
+int font_create(const char* face, int size, int thickness, int style, int charset, int edge,
+                int italic);
+void font_draw_text(int x, int y, const char* utf8, uint32_t colour, int font,
+                    uint32_t edge_colour = 0);
+void font_draw_format(int x, int y, uint32_t colour, int font, const char* fmt, ...)
+    __attribute__((format(printf, 5, 6)));
+int font_text_width(int font, const char* utf8);
+
+void font_default_size(int size);
+void font_default_thickness(int thickness);
+void font_default_face(const char* face);
+void font_default_type(int style);
+int font_default_width(const char* utf8);
+void font_default_draw(int x, int y, const char* utf8, uint32_t colour, uint32_t edge_colour = 0);
+
+// ---- Sound --------------------------------------------------------------
+
+constexpr int kPlayBackground = 1;
+constexpr int kPlayLoop = 3;
+
+int snd_load(const char* path, int max_plays, int unused);
+void snd_play(int sound, int type, int from_start);
+void snd_stop(int sound);
+int snd_is_playing(int sound);
+void snd_set_volume(int sound, int volume);  // 0..255
+void snd_set_pan(int sound, int pan);        // -10000..10000
+void snd_set_loop_point(int sound, int ms);  // a looped play restarts here
+
+// ---- Input --------------------------------------------------------------
+
+// 256 bytes, 1 = key down, indexed by the game's key codes (platform/key_codes.h).
+void inp_key_states(uint8_t out[256]);
+// Pad 1: bits 0..3 down, left, right, up; bits 4..15 buttons 1..12.
+uint32_t inp_pad_state(int pad);
+void inp_pad_dead_zone(int pad, double zone);
+
+// ---- Movie (a movie opened with gfx_load_image is drawn like an image) ---
+
+void mov_play(int image, int type, int flag);
+void mov_pause(int image, int flag);
+void mov_seek(int image, int ms);
+int mov_state(int image);  // current position in ms
+
+// ---- Geometry -----------------------------------------------------------
+
+struct Vec3 {
+  double x, y, z;
+};
+struct Mat3 {
+  double m[3][3];
+};
+Mat3 m3_rot_z(double angle);
+Vec3 v3_transform(Vec3 v, const Mat3& m);
+double v3_length(Vec3 v);
+double v3_seg_point_dist(Vec3 a, Vec3 b, Vec3 p);
