@@ -1,0 +1,233 @@
+// The asset catalogue: which file goes into which slot, and when.
+#include "app/assets.h"
+
+#include <cstdio>
+
+#include "boss/dialogue.h"
+#include "platform/platform.h"
+#include "save/save_state.h"
+
+const char* const kSoundEffectPaths[kLoadedSoundCount] = {
+    "GameData/se/others/choose.wav",       "GameData/se/others/decide.wav",
+    "GameData/se/others/cancel.wav",       "GameData/se/attack/shot1.wav",
+    "GameData/se/others/miss.wav",         "GameData/se/others/PlayerShot1.wav",
+    "GameData/se/others/damage1.wav",      "GameData/se/others/damage2.wav",
+    "GameData/se/others/break1.wav",       "GameData/se/others/graze.wav",
+    "GameData/se/attack/syan.wav",         "GameData/se/attack/vun1.wav",
+    "GameData/se/attack/vun2.wav",         "GameData/se/others/bomb.wav",
+    "GameData/se/others/ItemGet.wav",      "GameData/se/others/break.wav",
+    "GameData/se/others/break2.wav",       "GameData/se/others/powerup.wav",
+    "GameData/se/others/timer.wav",        "GameData/se/others/timer2.wav",
+    "GameData/se/others/SpellGet.wav",     "GameData/se/others/concentrate1.wav",
+    "GameData/se/others/concentrate2.wav", "GameData/se/others/USC.wav",
+    "GameData/se/others/GSCB.wav",         "GameData/se/others/laugh_v1.wav",
+    "GameData/se/others/laugh_v2.wav",     "GameData/se/others/laugh_v3.wav",
+    "GameData/se/others/laugh_v4.wav",     "GameData/se/others/protect.wav",
+    "GameData/se/attack/water.wav",        "GameData/se/others/se1UP.wav",
+    "GameData/se/attack/don.wav",          "GameData/se/attack/ufo.wav",
+    "GameData/se/attack/laser.wav",        "GameData/se/attack/laser2.wav",
+    "GameData/se/others/kinoko.wav",
+};
+
+namespace {
+
+struct FontSpec {
+  const char* face;
+  int size, thickness, style, edge, italic;
+};
+
+constexpr FontSpec kFonts[20] = {
+    {"HGS明朝E", 24, 6, 3, -1, 0},          {"墨流毛筆フォント", 20, 6, 3, -1, 0},
+    {"HGPｺﾞｼｯｸE", 20, 4, 3, -1, 0},        {"HG明朝E", 50, 4, 3, 1, 0},
+    {"HGPｺﾞｼｯｸE", 20, 4, 3, -1, 0},        {"HG創英角ｺﾞｼｯｸUB", 40, 4, 3, 5, 0},
+    {"HG明朝E", 30, 4, 3, -1, 1},           {"HG明朝E", 15, 4, 3, -1, 1},
+    {"HG創英角ｺﾞｼｯｸUB", 20, 4, 3, -1, 0},  {"HGPｺﾞｼｯｸE", 8, 8, 3, -1, 0},
+    {"HGPｺﾞｼｯｸE", 15, 4, 3, -1, 0},        {"HGPｺﾞｼｯｸE", 8, 4, 3, -1, 0},
+    {"HGS明朝E", 20, 4, 3, -1, 0},          {"HGS明朝E", 10, 4, 3, -1, 0},
+    {"HGPｺﾞｼｯｸE", 15, 4, 2, -1, 0},        {"HGPｺﾞｼｯｸE", 10, 4, 3, -1, 0},
+    {"ＭＳ ゴシック", 10, 4, 2, -1, 0},      {"HG創英角ｺﾞｼｯｸUB", 22, 4, 3, -1, 0},
+    {"墨流毛筆フォント", 15, 4, 3, -1, 0},  {"HG明朝E", 10, 4, 3, -1, 1},
+};
+
+// Bullet sheets: row of img_bullet, file, cell size, cells across and down.
+struct BulletSheet {
+  int row;
+  const char* file;
+  int w, h, across, down;
+};
+
+constexpr BulletSheet kBulletSheets[] = {
+    {0, "shot01.png", 10, 10, 10, 1},  {1, "shot02.png", 22, 22, 10, 1},
+    {2, "shot03.png", 24, 24, 10, 1},  {3, "shot04.png", 30, 30, 10, 1},
+    {4, "shot05.png", 75, 75, 10, 1},  {5, "shot06.png", 65, 65, 10, 1},
+    {6, "shot07.png", 13, 19, 10, 1},  {7, "shot08.png", 15, 19, 10, 1},
+    {8, "shot09.png", 10, 16, 10, 1},  {9, "shot10.png", 17, 20, 10, 1},
+    {11, "shot12.png", 17, 35, 10, 1}, {13, "shot14.png", 18, 18, 10, 1},
+    {14, "shot15.png", 35, 35, 10, 1}, {15, "shot16.png", 18, 22, 10, 1},
+    {16, "shot17.png", 15, 30, 10, 1}, {17, "shot18.png", 14, 22, 10, 1},
+    {18, "shot19.png", 20, 30, 10, 1}, {21, "shot22.png", 18, 18, 10, 1},
+    {22, "shot23.png", 27, 29, 3, 10}, {29, "zabuton.png", 64, 64, 5, 1},
+};
+
+constexpr const char* kBulletSingles[4] = {"kawara.png", "yokoZ.png", "warai.png", "siba.png"};
+
+int load(const char* path) { return gfx_load_image(path); }
+
+void load_grid(const char* path, int count, int across, int down, int w, int h, int32_t* out) {
+  gfx_load_image_grid(path, count, across, down, w, h, out);
+}
+
+void load_bullets(AssetSlots& a) {
+  char path[128];
+  for (const BulletSheet& sheet : kBulletSheets) {
+    std::snprintf(path, sizeof path, "GameData/img/system/bullets/%s", sheet.file);
+    load_grid(path, sheet.across * sheet.down, sheet.across, sheet.down, sheet.w, sheet.h,
+              a.img_bullet[sheet.row]);
+  }
+  for (int i = 0; i < 4; ++i) {
+    std::snprintf(path, sizeof path, "GameData/img/system/bullets/%s", kBulletSingles[i]);
+    a.img_bullet[30][i] = load(path);
+  }
+}
+
+void load_player_parts(AssetSlots& a, int character) {
+  int32_t* part = a.img_player_part;
+  if (character == 0) {
+    const int sheet = load("GameData/img/player/others/kazaOption.png");
+    part[0] = gfx_sub_image(0, 0, 16, 16, sheet);
+    part[1] = gfx_sub_image(16, 0, 16, 16, sheet);
+    part[2] = gfx_sub_image(32, 0, 16, 16, sheet);
+    part[3] = gfx_sub_image(48, 0, 16, 16, sheet);
+    part[6] = gfx_sub_image(0, 17, 192, 70, sheet);
+    // The shot sheet is loaded once per part.
+    part[4] = gfx_sub_image(0, 0, 16, 64, load("GameData/img/player/others/shot.png"));
+    part[5] = gfx_sub_image(16, 0, 16, 64, load("GameData/img/player/others/shot.png"));
+  } else {
+    const int sheet = load("GameData/img/player/others/rindouOption.png");
+    part[0] = gfx_sub_image(0, 0, 16, 256, sheet);
+    part[1] = gfx_sub_image(16, 0, 16, 16, sheet);
+    part[2] = gfx_sub_image(16, 16, 16, 32, sheet);
+    part[3] = gfx_sub_image(32, 0, 32, 132, sheet);
+    part[4] = gfx_sub_image(64, 0, 64, 64, sheet);
+    part[5] = 0;
+    part[6] = 0;
+  }
+}
+
+void load_portraits(AssetSlots& a, int character) {
+  char path[96];
+  int32_t boss[8] = {};
+  int32_t player[8] = {};
+  for (int i = 0; i < 8; ++i) {
+    std::snprintf(path, sizeof path, "GameData/img/enemy/boss/char/enemy%d.png", i + 1);
+    boss[i] = load(path);
+  }
+  const int count = character == 0 ? 6 : 5;
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(path, sizeof path, "GameData/img/player/char/%s%d.png",
+                  character == 0 ? "kazamori" : "rindou", i + 1);
+    player[i] = load(path);
+  }
+  dialogue_set_portraits(a, boss, player);
+}
+
+}  // namespace
+
+void load_loading_screen_images(AssetSlots& a) {
+  a.img_load_back = load("GameData/img/back/title/LoadBack.png");
+  load_grid("GameData/img/system/others/state.png", 2, 1, 2, 123, 28, a.img_state);
+  a.img_fade_black = load("GameData/img/system/others/black.png");
+  a.img_load_icon = load("GameData/img/system/title/icon.png");
+  a.img_triicon = load("GameData/img/system/title/triicon.png");
+}
+
+void load_title_images(AssetSlots& a) {
+  a.img_title_logo = load("GameData/img/system/title/titlelogo.png");
+  a.img_select_portrait[0] = load("GameData/img/player/char/kazamori1.png");
+  a.img_select_portrait[1] = load("GameData/img/player/char/rindou1.png");
+  a.img_select_shadow[0] = load("GameData/img/system/title/KageK.png");
+  a.img_select_shadow[1] = load("GameData/img/system/title/KageR.png");
+  a.img_title_mark = load("GameData/img/system/title/mark.png");
+  a.img_title_back[0] = load("GameData/img/back/title/title2.png");
+  a.img_title_back[1] = load("GameData/img/back/title/title1.png");
+  a.img_player_label[0] = load("GameData/img/system/title/PlayerK.png");
+  a.img_player_label[1] = load("GameData/img/system/title/PlayerR.png");
+  a.img_difficulty_labels = load("GameData/img/system/title/Difficult.png");
+  a.img_difficulty_frame = load("GameData/img/system/title/DFrame.png");
+}
+
+void load_music(AssetSlots& a, const SaveState& s) {
+  a.bgm[1] = snd_load("GameData/music/bgm01.ogg", 3, -1);
+  apply_bgm_volume(a, s.bgm_volume);
+  snd_set_loop_point(a.bgm[1], 12410);
+}
+
+void load_sound_effects(AssetSlots& a, const SaveState& s) {
+  for (int i = 0; i < kLoadedSoundCount; ++i) a.se[i] = snd_load(kSoundEffectPaths[i], 3, -1);
+  apply_se_volume(a, s.se_volume);
+}
+
+void create_fonts(AssetSlots& a) {
+  gfx_free_image(a.img_load_back);
+  for (int i = 0; i < 20; ++i) {
+    const FontSpec& f = kFonts[i];
+    a.font[i] = font_create(f.face, f.size, f.thickness, f.style, -1, f.edge, f.italic);
+  }
+}
+
+void load_game_images(AssetSlots& a, int character) {
+  for (int32_t& slot : a.img_black) slot = load("GameData/img/system/others/black.png");
+  for (int32_t& slot : a.img_blue) slot = load("GameData/img/system/others/blue.png");
+  a.img_stg_frame = load("GameData/img/system/stgframe/stgframe.png");
+  static constexpr const char* kItemFiles[9] = {"item03", "item00", "item01", "item02", "item04",
+                                                "item05", "item06", "item07", "item08"};
+  char path[96];
+  for (int i = 0; i < 9; ++i) {
+    std::snprintf(path, sizeof path, "GameData/img/system/item/%s.png", kItemFiles[i]);
+    a.img_item[i] = load(path);
+  }
+  a.img_spell_frame = load("GameData/img/system/others/spellframe.png");
+  a.img_spell_string = load("GameData/img/system/others/spellstring.png");
+  a.img_ztower = load("GameData/img/system/others/ZTower.png");
+  load_portraits(a, character);
+  load_grid(character == 0 ? "GameData/img/player/dots/kaza.png" : "GameData/img/player/dots/Rindou.png",
+            15, 5, 3, 32, 46, a.img_player_sprite);
+  load_player_parts(a, character);
+  load_grid("GameData/img/player/others/atari.png", 2, 2, 1, 48, 48, a.img_hitbox);
+  a.img_break_effect = load("GameData/img/player/others/BreakE.png");
+  a.img_shot_effect = load("GameData/img/player/others/ShotE.png");
+  a.img_frame_star = load("GameData/img/system/stgframe/frame_star.png");
+  a.img_frame_heart = load("GameData/img/system/stgframe/frame_heart.png");
+  load_grid("GameData/img/enemy/boss/dots/dot.png", 12, 3, 4, 110, 150, a.img_boss_sprite);
+  a.img_boss_face = load("GameData/img/enemy/boss/char/enemy1.png");
+  a.img_enemy_marker = load("GameData/img/system/others/EMarker.png");
+  load_grid("GameData/img/enemy/boss/others/Circle_Hex.png", 8, 4, 2, 256, 256, a.img_magic_circle);
+  a.img_bullet_d = load("GameData/img/system/bullets/BulletD.png");
+  a.img_white = load("GameData/img/system/others/white.png");
+  a.img_seoi[0] = load("GameData/img/enemy/boss/others/seoi.png");
+  a.img_seoi[1] = load("GameData/img/enemy/boss/others/seoi2.png");
+  a.img_seoi[2] = load("GameData/img/enemy/boss/others/seoi3.png");
+  a.img_life_circle = load("GameData/img/enemy/boss/others/LifeCircle.png");
+  a.img_charge = load("GameData/img/enemy/boss/others/Charge.png");
+  a.img_wave = load("GameData/img/enemy/boss/others/Wave.png");
+  a.img_lead = load("GameData/img/enemy/boss/others/Lead.png");
+  a.img_speaker = load("GameData/img/enemy/boss/others/Speeker.png");
+  a.img_line = load("GameData/img/enemy/boss/others/Line.png");
+  a.img_talk_name = load("GameData/img/enemy/boss/talk/Ename.png");
+  a.img_talk_frame = load("GameData/img/enemy/boss/talk/talkframe.png");
+  a.img_talk_frame2 = load("GameData/img/enemy/boss/talk/talkframe2.png");
+  a.img_talk_frame_b = load("GameData/img/enemy/boss/talk/talkframe.png");
+  load_bullets(a);
+  a.img_movie_room = load("GameData/movie/Room.wmv");
+  a.img_spell_back[0] = load("GameData/img/back/spell/back1.png");
+  a.img_spell_back[1] = load("GameData/img/back/spell/back2.png");
+  a.img_spell_back[2] = load("GameData/img/back/spell/back3.png");
+}
+
+void apply_bgm_volume(const AssetSlots& a, double bgm_volume) {
+  snd_set_volume(a.bgm[1], static_cast<int>(bgm_volume));
+}
+
+void apply_se_volume(const AssetSlots& a, double se_volume) {
+  for (int32_t sound : a.se) snd_set_volume(sound, static_cast<int>(se_volume));
+}

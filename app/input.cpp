@@ -1,0 +1,39 @@
+#include "app/input.h"
+
+#include "platform/key_codes.h"
+#include "platform/platform.h"
+
+void sample_keys(InputState& in, const uint8_t key_states[256]) {
+  for (int k = 0; k < 256; ++k) in.key_hold[k] = key_states[k] == 1 ? in.key_hold[k] + 1 : 0;
+}
+
+void sample_pad(InputState& in, uint32_t pad_bits) {
+  for (int i = 0; i < 16; ++i) in.pad_hold[i] = (pad_bits >> i) & 1u ? in.pad_hold[i] + 1 : 0;
+
+  // The longer of the two holds wins, so key and pad together make one press.
+  const struct {
+    int32_t bit;
+    int key;
+  } merges[] = {
+      {in.btn_left, key::kLeft},   {in.btn_up, key::kUp},     {in.btn_right, key::kRight},
+      {in.btn_down, key::kDown},   {in.btn_shot, key::kZ},    {in.btn_bomb, key::kX},
+      {in.btn_slow, key::kLeftShift}, {in.btn_skip, key::kLeftCtrl}, {in.btn_pause, key::kEscape},
+  };
+  for (const auto& m : merges) {
+    if (static_cast<uint32_t>(m.bit) > 15u) continue;
+    if (in.key_hold[m.key] > in.pad_hold[m.bit]) in.pad_hold[m.bit] = in.key_hold[m.key];
+  }
+}
+
+int32_t button_hold(const InputState& in, int32_t bit) {
+  return static_cast<uint32_t>(bit) > 15u ? -1 : in.pad_hold[bit];
+}
+
+void apply_dead_zone(const InputState& in) { inp_pad_dead_zone(1, in.pad_dead_zone / 1000.0); }
+
+void set_direction_bits(InputState& in) {
+  in.btn_down = 0;
+  in.btn_left = 1;
+  in.btn_right = 2;
+  in.btn_up = 3;
+}

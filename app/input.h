@@ -1,0 +1,27 @@
+// Keyboard and pad 1 folded into per-button hold counters, sampled once per
+// pass before any scene runs. A counter is 1 on the frame its button goes
+// down and keeps rising while held; there is no key repeat.
+#pragma once
+
+#include <cstdint>
+
+struct InputState {
+  int32_t key_hold[256] = {};
+  int32_t pad_hold[16] = {};
+  // Pad bit positions of the logical buttons; directions are fixed.
+  int32_t btn_down = 0, btn_left = 1, btn_right = 2, btn_up = 3;
+  int32_t btn_shot = 5, btn_bomb = 4, btn_slow = 11, btn_pause = 6, btn_skip = 13;
+  int32_t pad_dead_zone = 600;  // thousandths
+};
+
+// Defaults of the five configurable buttons and the dead zone, in the order
+// PadConfig.svd keeps them: dead zone, shot, bomb, slow, pause, skip.
+inline constexpr int32_t kPadConfigDefaults[6] = {600, 5, 4, 11, 6, 13};
+
+void sample_keys(InputState& in, const uint8_t key_states[256]);
+void sample_pad(InputState& in, uint32_t pad_bits);
+// -1 for a bit above 15 (or negative), which no button can reach.
+int32_t button_hold(const InputState& in, int32_t bit);
+void apply_dead_zone(const InputState& in);
+
+void set_direction_bits(InputState& in);

@@ -1,0 +1,139 @@
+#include "app/input_script.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/input.h"
+#include "platform/key_codes.h"
+
+namespace {
+
+constexpr const char* kButtonNames[kButtonCount] = {"up",   "down", "left", "right", "shot",
+                                                    "bomb", "slow", "skip", "pause"};
+constexpr int kButtonKeys[kButtonCount] = {key::kUp,   key::kDown,      key::kLeft,
+                                           key::kRight, key::kZ,        key::kX,
+                                           key::kLeftShift, key::kLeftCtrl, key::kEscape};
+
+bool parse_integer(const std::string& word, int64_t min, int64_t max, int64_t& out) {
+  if (word.empty() || word.size() > 19) return false;
+  for (char c : word)
+    if (c < '0' || c > '9') return false;
+  errno = 0;
+  const long long v = std::strtoll(word.c_str(), nullptr, 10);
+  if (errno != 0 || v < min || v > max) return false;
+  out = v;
+  return true;
+}
+
+int button_index(const std::string& word) {
+  for (int i = 0; i < kButtonCount; ++i)
+    if (word == kButtonNames[i]) return i;
+  return -1;
+}
+
+}  // namespace
+
+bool parse_input_script(const std::string& text, const std::string& file_name, InputScript& out,
+                        std::string& error) {
+  out = InputScript{};
+  std::istringstream lines(text);
+  std::string line;
+  int line_no = 0;
+  bool any_entry = false;
+  auto fail = [&](const std::string& why) {
+    error = file_name + ":" + std::to_string(line_no) + ": " + why;
+    return false;
+  };
+  while (std::getline(lines, line)) {
+    ++line_no;
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first)) continue;
+
+    if (first == "seed") {
+      if (any_entry || out.has_seed) return fail("'seed' may only stand on the first line");
+      std::string value, extra;
+      int64_t seed;
+      if (!(words >> value) || !parse_integer(value, 0, INT64_MAX, seed))
+        return fail("'seed' needs a whole number");
+      if (words >> extra) return fail("unexpected '" + extra + "' after the seed");
+      out.has_seed = true;
+      out.seed = static_cast<uint64_t>(seed);
+      any_entry = true;
+      continue;
+    }
+
+    int64_t frame;
+    if (!parse_integer(first, 0, INT64_MAX, frame)) return fail("expected a frame number, found '" + first + "'");
+    if (!out.entries.empty() && frame <= out.entries.back().frame)
+      return fail("frame " + first + " does not come after frame " + std::to_string(out.entries.back().frame));
+    uint32_t held = 0;
+    std::string word;
+    while (words >> word) {
+      const int b = button_index(word);
+      if (b < 0) return fail("unknown button '" + word + "' (known: up down left right shot bomb slow skip pause)");
+      held |= 1u << b;
+    }
+    out.entries.push_back({frame, held});
+    any_entry = true;
+  }
+  return true;
+}
+
+bool load_input_script(const std::string& path, InputScript& out, std::string& error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = path + ": cannot open the input script";
+    return false;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  return parse_input_script(text.str(), path, out, error);
+}
+
+uint32_t script_buttons_at(InputScript& script, int64_t pass) {
+  while (script.next < script.entries.size() && script.entries[script.next].frame <= pass)
+    script.current = script.entries[script.next++].held;
+  return script.current;
+}
+
+void script_key_states(uint32_t held, uint8_t key_states[256]) {
+  std::memset(key_states, 0, 256);
+  for (int b = 0; b < kButtonCount; ++b)
+    if (held & (1u << b)) key_states[kButtonKeys[b]] = 1;
+}
+
+uint32_t held_buttons(const InputState& in) {
+  const int32_t bits[kButtonCount] = {in.btn_up,   in.btn_down, in.btn_left, in.btn_right, in.btn_shot,
+                                      in.btn_bomb, in.btn_slow, in.btn_skip, in.btn_pause};
+  uint32_t held = 0;
+  for (int b = 0; b < kButtonCount; ++b)
+    if (button_hold(in, bits[b]) > 0) held |= 1u << b;
+  return held;
+}
+
+bool recorder_open(InputRecorder& r, const std::string& path, uint64_t seed) {
+  r.file = std::fopen(path.c_str(), "w");
+  if (!r.file) return false;
+  r.last = 0;
+  std::fprintf(r.file, "seed %llu\n", static_cast<unsigned long long>(seed));
+  return true;
+}
+
+void recorder_pass(InputRecorder& r, int64_t pass, uint32_t held) {
+  if (!r.file || held == r.last) return;
+  r.last = held;
+  std::fprintf(r.file, "%lld", static_cast<long long>(pass));
+  for (int b = 0; b < kButtonCount; ++b)
+    if (held & (1u << b)) std::fprintf(r.file, " %s", kButtonNames[b]);
+  std::fputc('\n', r.file);
+}
+
+void recorder_close(InputRecorder& r) {
+  if (r.file) std::fclose(r.file);
+  r.file = nullptr;
+}

@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <string>
+
+#include "app/input_script.h"
+#include "app/options.h"
+#include "app/program.h"
+
+int main(int argc, char** argv) {
+  Options options;
+  std::string error;
+  if (!parse_options(argc, argv, options, error)) {
+    std::fprintf(stderr, "yose: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  InputScript script;
+  if (!options.input_file.empty() && !load_input_script(options.input_file, script, error)) {
+    std::fprintf(stderr, "yose: %s\n", error.c_str());
+    return 2;
+  }
+  return run_program(options, options.input_file.empty() ? nullptr : &script);
+}

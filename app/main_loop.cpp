@@ -1,0 +1,68 @@
+#include "app/main_loop.h"
+
+#include "app/game_state.h"
+#include "app/loading_screen.h"
+#include "boss/encounter.h"
+#include "frontend/front_end.h"
+#include "platform/platform.h"
+#include "render/frame.h"
+#include "save/records.h"
+#include "shooter/run.h"
+
+void start_up_loads(GameState& gs) {
+  load_loading_screen_images(gs.assets);
+  load_pad_config(gs.input);
+  set_direction_bits(gs.input);
+  gs.load_timer = 0;
+  gs.fade_level = 0;
+  gs.blink_alpha = 0;
+  gs.blink_rising = 1;
+  gs.practice_focus = 0;
+  gs.practice_mode = 0;
+  gs.practice_attack = 0;
+  gs.music_fade = 0;
+  gs.music_faded = 0;
+  gs.func_state = kSceneLoading;
+}
+
+void run_scene(GameState& gs) {
+  switch (gs.func_state) {
+    case kSceneStartUp:
+      start_up_loads(gs);
+      break;
+    case kSceneLoading:
+      loading_screen_frame(gs);
+      break;
+    case kSceneFrontEnd:
+      front_end_frame(gs);
+      break;
+    case kSceneGameSetUp:
+      load_game_images(gs.assets, gs.character);
+      reset_run(gs);
+      gs.func_state = kSceneGame;
+      break;
+    case kSceneGame:
+      update_frame(gs);
+      encounter_update(gs);
+      draw_frame(gs);
+      draw_fps(gs.pace, gs.assets);
+      break;
+    default:
+      sys_log_error("不明なfunc_state\n");
+      break;
+  }
+}
+
+bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool* presented) {
+  sample_keys(gs.input, input.key_states);
+  sample_pad(gs.input, input.pad_bits);
+  run_scene(gs);
+  frame_pacing(gs.pace, may_sleep);
+  *presented = false;
+  if (gs.func_state == kSceneQuit) return false;
+  if (gs.func_state != kSceneGameSetUp) {
+    gfx_flip();
+    *presented = true;
+  }
+  return true;
+}

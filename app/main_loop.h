@@ -1,0 +1,21 @@
+// One pass of the main loop: sample input, run the scene, pace, present.
+#pragma once
+
+#include <cstdint>
+
+struct GameState;
+
+// Scene 0: the loading-screen images, the pad configuration, start-up fields.
+void start_up_loads(GameState& gs);
+// Step 2 of a pass: the scene selected by func_state.
+void run_scene(GameState& gs);
+
+// Where a pass takes its input from: the platform, or an input script.
+struct PassInput {
+  const uint8_t* key_states;  // 256 bytes
+  uint32_t pad_bits;
+};
+
+// Runs one whole pass. Returns false once the loop is to end (quit scene).
+// `presented` tells whether the pass showed its picture.
+bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool* presented);

@@ -1,0 +1,68 @@
+#include "app/options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+const char* const kUsage =
+    "usage: yose [--windowed | --fullscreen] [--frames N] [--fast] [--seed N]\n"
+    "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n";
+
+namespace {
+
+bool parse_count(const std::string& text, int64_t& out) {
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  out = std::strtoll(text.c_str(), nullptr, 10);
+  return errno == 0;
+}
+
+}  // namespace
+
+bool parse_options(int argc, const char* const* argv, Options& out, std::string& error) {
+  out = Options{};
+  for (int i = 1; i < argc; ++i) {
+    const std::string opt = argv[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= argc) {
+        error = opt + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    std::string v;
+    int64_t n;
+    if (opt == "--windowed") {
+      out.windowed = 1;
+    } else if (opt == "--fullscreen") {
+      out.windowed = 0;
+    } else if (opt == "--fast") {
+      out.fast = true;
+    } else if (opt == "--frames") {
+      if (!value(v)) return false;
+      if (!parse_count(v, n)) return error = "--frames needs a whole number, not '" + v + "'", false;
+      out.frames = n;
+    } else if (opt == "--seed") {
+      if (!value(v)) return false;
+      if (!parse_count(v, n)) return error = "--seed needs a whole number, not '" + v + "'", false;
+      out.has_seed = true;
+      out.seed = static_cast<uint64_t>(n);
+    } else if (opt == "--input") {
+      if (!value(out.input_file)) return false;
+    } else if (opt == "--record") {
+      if (!value(out.record_file)) return false;
+    } else if (opt == "--dump-state") {
+      if (!value(out.dump_file)) return false;
+    } else if (opt == "--screenshot") {
+      if (!value(v)) return false;
+      const size_t colon = v.find(':');
+      if (colon == std::string::npos || !parse_count(v.substr(0, colon), n) || colon + 1 == v.size())
+        return error = "--screenshot needs N:FILE, not '" + v + "'", false;
+      out.screenshots.push_back({n, v.substr(colon + 1)});
+    } else {
+      error = "unknown option '" + opt + "'";
+      return false;
+    }
+  }
+  return true;
+}

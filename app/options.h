@@ -1,0 +1,28 @@
+// Command-line options for testing, recording and screenshots. With none,
+// the game runs exactly as a player starts it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Options {
+  int windowed = -1;      // -1: ask the player at start-up
+  int64_t frames = -1;    // end after this many passes; -1: no limit
+  bool fast = false;      // pace without sleeping
+  bool has_seed = false;
+  uint64_t seed = 0;
+  std::string input_file;
+  std::string record_file;
+  std::string dump_file;
+  struct Screenshot {
+    int64_t pass;
+    std::string file;
+  };
+  std::vector<Screenshot> screenshots;
+};
+
+// false with a message naming the bad option.
+bool parse_options(int argc, const char* const* argv, Options& out, std::string& error);
+
+extern const char* const kUsage;

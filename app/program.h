@@ -1,0 +1,9 @@
+// The program from start-up to shutdown.
+#pragma once
+
+#include "app/input_script.h"
+#include "app/options.h"
+
+// Returns the process exit status: 0 after a normal end, -1 when the
+// platform fails to start. `script` is used when options name an input file.
+int run_program(const Options& options, InputScript* script);

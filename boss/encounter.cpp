@@ -1,0 +1,5 @@
+#include "boss/encounter.h"
+
+#include "app/game_state.h"
+
+void encounter_update(GameState&) {}

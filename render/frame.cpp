@@ -1,0 +1,5 @@
+#include "render/frame.h"
+
+#include "app/game_state.h"
+
+void draw_frame(GameState&) {}

@@ -1,0 +1,6 @@
+// Composition of one game frame, layer by layer.
+#pragma once
+
+struct GameState;
+
+void draw_frame(GameState& gs);

@@ -1,0 +1,76 @@
+#include "save/records.h"
+
+#include "save/save_file.h"
+
+void load_pad_config(InputState& in) {
+  int32_t cells[6];
+  if (file_exists(kPadConfigFile)) {
+    read_cells(kPadConfigFile, 0, 6, cells);
+  } else {
+    ensure_file(kPadConfigFile);
+    for (int i = 0; i < 6; ++i) {
+      cells[i] = kPadConfigDefaults[i];
+      write_cell(kPadConfigFile, i, cells[i]);
+    }
+  }
+  in.pad_dead_zone = cells[0];
+  in.btn_shot = cells[1];
+  in.btn_bomb = cells[2];
+  in.btn_slow = cells[3];
+  in.btn_pause = cells[4];
+  in.btn_skip = cells[5];
+  apply_dead_zone(in);
+}
+
+void load_audio_config(SaveState& s) {
+  if (file_exists(kConfigFile)) {
+    s.bgm_volume = read_config_value(kCfgBgmVolume);
+    s.se_volume = read_config_value(kCfgSeVolume);
+  } else {
+    ensure_file(kConfigFile);
+    s.bgm_volume = 255.0;
+    s.se_volume = 255.0;
+    write_audio_config(s);
+  }
+}
+
+void ensure_save_files() {
+  ensure_file(kScoreFile);
+  ensure_file(kFlagsFile);
+  ensure_file(kSpellPracticeFile);
+  if (!file_exists(kSpellsFile)) {
+    ensure_file(kSpellsFile);
+    for (int i = 0; i < 10; ++i) write_cell(kSpellsFile, i, 0);
+  }
+}
+
+void read_cleared_marks(SaveState& s) { read_cells(kFlagsFile, kFlagClearedMarks, 8, s.cleared_marks); }
+
+void read_spell_histories(SaveState& s) {
+  read_cells(kSpellsFile, 0, kSpellHistoryCells, s.spell_history);
+  read_cells(kSpellPracticeFile, 0, kPracticeHistoryCells, s.practice_history);
+}
+
+void read_practice_unlock(SaveState& s) {
+  read_cells(kFlagsFile, kFlagUnlockFirst, 5, s.practice_unlock + 1);
+  apply_practice_unlock_rule(s.practice_unlock, s.practice_history);
+}
+
+void read_score_table(SaveState& s) { read_cells(kScoreFile, 0, 8, s.score_table); }
+
+void read_play_counts(SaveState& s, int character) {
+  s.play_count = read_cell(kFlagsFile, kFlagPlayCountA + character);
+  s.clear_count = read_cell(kFlagsFile, kFlagClearCountA + character);
+}
+
+void write_audio_config(const SaveState& s) {
+  write_config_value(kCfgBgmVolume, s.bgm_volume);
+  write_config_value(kCfgSeVolume, s.se_volume);
+}
+
+void write_pad_dead_zone(const InputState& in) { write_cell(kPadConfigFile, 0, in.pad_dead_zone); }
+
+void write_pad_buttons(const InputState& in) {
+  const int32_t buttons[5] = {in.btn_shot, in.btn_bomb, in.btn_slow, in.btn_pause, in.btn_skip};
+  for (int i = 0; i < 5; ++i) write_cell(kPadConfigFile, i + 1, buttons[i]);
+}

@@ -1,0 +1,23 @@
+// Cell access to the save files: fixed-width little-endian cells, read and
+// written one at a time where the data changes. A file is never rewritten
+// whole, so cells written by one part of the game survive the others.
+#pragma once
+
+#include <cstdint>
+
+// A cell at or past the end of the file (or of a missing file) reads as 0.
+int32_t read_cell(const char* file, int index);
+void read_cells(const char* file, int first, int count, int32_t* destination);
+
+// Writes into an existing file without truncating it; writing past the end
+// extends the file with zero cells. A file that cannot be opened is skipped.
+void write_cell(const char* file, int index, int32_t value);
+
+// Config.svd keeps doubles in 8-byte cells.
+double read_config_value(int index);
+void write_config_value(int index, double value);
+
+// Creates the file empty when it cannot be opened for reading.
+void ensure_file(const char* file);
+
+bool file_exists(const char* file);

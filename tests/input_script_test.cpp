@@ -1,0 +1,90 @@
+#include "app/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include "app/input.h"
+#include "platform/key_codes.h"
+
+namespace {
+
+TEST(InputScriptTest, ParsesSeedCommentsAndEntries) {
+  InputScript s;
+  std::string error;
+  ASSERT_TRUE(parse_input_script("# a run\nseed 42\n\n0\n10 shot  up # fire\n25 bomb\n", "run.txt", s, error))
+      << error;
+  EXPECT_TRUE(s.has_seed);
+  EXPECT_EQ(s.seed, 42u);
+  ASSERT_EQ(s.entries.size(), 3u);
+  EXPECT_EQ(s.entries[1].frame, 10);
+  EXPECT_EQ(s.entries[1].held, (1u << kButtonShot) | (1u << kButtonUp));
+
+  EXPECT_EQ(script_buttons_at(s, 0), 0u);
+  EXPECT_EQ(script_buttons_at(s, 9), 0u);
+  EXPECT_EQ(script_buttons_at(s, 10), s.entries[1].held);
+  EXPECT_EQ(script_buttons_at(s, 24), s.entries[1].held);
+  EXPECT_EQ(script_buttons_at(s, 1000), 1u << kButtonBomb);
+}
+
+TEST(InputScriptTest, BadScriptsNameTheFileAndLine) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"0 shot\n5 jump\n", "run.txt:2: unknown button 'jump'"},
+      {"10\n10 shot\n", "run.txt:2: frame 10 does not come after frame 10"},
+      {"10\n3\n", "run.txt:2: frame 3 does not come after frame 10"},
+      {"0\nseed 3\n", "run.txt:2: 'seed' may only stand on the first line"},
+      {"seed\n", "run.txt:1: 'seed' needs a whole number"},
+      {"seed -4\n", "run.txt:1: 'seed' needs a whole number"},
+      {"seed 4 5\n", "run.txt:1: unexpected '5' after the seed"},
+      {"\n\nshot\n", "run.txt:3: expected a frame number, found 'shot'"},
+      {"-1 shot\n", "run.txt:1: expected a frame number, found '-1'"},
+      {"99999999999999999999999 up\n", "run.txt:1: expected a frame number"},
+      {"1x up\n", "run.txt:1: expected a frame number, found '1x'"},
+  };
+  for (const auto& c : cases) {
+    InputScript s;
+    std::string error;
+    EXPECT_FALSE(parse_input_script(c.text, "run.txt", s, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << "got: " << error;
+  }
+}
+
+TEST(InputScriptTest, MissingFileIsReported) {
+  InputScript s;
+  std::string error;
+  EXPECT_FALSE(load_input_script("/nonexistent/run.txt", s, error));
+  EXPECT_EQ(error, "/nonexistent/run.txt: cannot open the input script");
+}
+
+TEST(InputScriptTest, ButtonsActThroughTheirKeys) {
+  uint8_t keys[256];
+  script_key_states((1u << kButtonShot) | (1u << kButtonSlow) | (1u << kButtonPause), keys);
+  EXPECT_EQ(keys[key::kZ], 1);
+  EXPECT_EQ(keys[key::kLeftShift], 1);
+  EXPECT_EQ(keys[key::kEscape], 1);
+  EXPECT_EQ(keys[key::kX], 0);
+
+  InputState in;
+  sample_keys(in, keys);
+  sample_pad(in, 0);
+  EXPECT_EQ(held_buttons(in), (1u << kButtonShot) | (1u << kButtonSlow) | (1u << kButtonPause));
+}
+
+TEST(InputScriptTest, RecordingReadsBackAsTheSameScript) {
+  const std::string path = ::testing::TempDir() + "/yose-record.txt";
+  InputRecorder r;
+  ASSERT_TRUE(recorder_open(r, path, 77));
+  const uint32_t held[] = {0, 0, 1u << kButtonShot, 1u << kButtonShot, (1u << kButtonShot) | (1u << kButtonLeft), 0};
+  for (int pass = 0; pass < 6; ++pass) recorder_pass(r, pass, held[pass]);
+  recorder_close(r);
+
+  InputScript s;
+  std::string error;
+  ASSERT_TRUE(load_input_script(path, s, error)) << error;
+  EXPECT_EQ(s.seed, 77u);
+  for (int pass = 0; pass < 6; ++pass) EXPECT_EQ(script_buttons_at(s, pass), held[pass]) << pass;
+  std::remove(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "app/main_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "app/game_state.h"
+#include "platform/key_codes.h"
+#include "temp_dir.h"
+
+namespace {
+
+class MainLoopTest : public TempDirTest {
+ protected:
+  bool pass(bool* presented) {
+    const PassInput input{keys, 0};
+    return main_loop_pass(*gs, input, true, presented);
+  }
+  std::unique_ptr<GameState> gs = std::make_unique<GameState>();
+  uint8_t keys[256] = {};
+};
+
+TEST_F(MainLoopTest, StartUpThenLoadingThenFrontEnd) {
+  bool presented = false;
+  ASSERT_TRUE(pass(&presented));
+  EXPECT_TRUE(presented);
+  EXPECT_EQ(gs->func_state, kSceneLoading);
+  for (int i = 0; i < 210; ++i) ASSERT_TRUE(pass(&presented));
+  EXPECT_EQ(gs->func_state, kSceneFrontEnd);
+  EXPECT_EQ(headless::presented_frames(), 211);
+}
+
+TEST_F(MainLoopTest, GameSetUpLoadsTheGameImagesAndRunsTheFirstGameFrame) {
+  bool presented = false;
+  gs->func_state = kSceneGameSetUp;
+  gs->character = 1;
+  ASSERT_TRUE(pass(&presented));
+  EXPECT_EQ(gs->func_state, kSceneGame);
+  EXPECT_TRUE(presented);
+  EXPECT_EQ(headless::image_path(gs->assets.img_player_sprite[14]), "GameData/img/player/dots/Rindou.png");
+  EXPECT_EQ(gs->assets.img_player_portrait[4] > 0, true);
+  EXPECT_EQ(gs->assets.img_player_portrait[5], 0);  // B has five portraits
+}
+
+TEST_F(MainLoopTest, UnknownStateLogsOneLinePerPass) {
+  gs->func_state = 9;
+  bool presented;
+  EXPECT_TRUE(pass(&presented));
+  EXPECT_TRUE(pass(&presented));
+  ASSERT_EQ(headless::log_lines().size(), 2u);
+  EXPECT_EQ(headless::log_lines()[0], "不明なfunc_state\n");
+}
+
+TEST_F(MainLoopTest, HoldCountersKeepCountingAcrossScenes) {
+  keys[key::kZ] = 1;
+  bool presented;
+  for (int i = 0; i < 5; ++i) pass(&presented);
+  EXPECT_EQ(button_hold(gs->input, gs->input.btn_shot), 5);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "save/save_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "save/records.h"
+#include "save/save_layout.h"
+#include "temp_dir.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+class SaveFileTest : public TempDirTest {};
+
+TEST_F(SaveFileTest, CellsAreLittleEndianAndMissingOrShortCellsReadZero) {
+  write_bytes("f.svd", {0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x02});
+  EXPECT_EQ(read_cell("f.svd", 0), 0x12345678);
+  EXPECT_EQ(read_cell("f.svd", 1), -1);
+  EXPECT_EQ(read_cell("f.svd", 2), 0);  // two bytes of a damaged tail
+  EXPECT_EQ(read_cell("f.svd", 9), 0);
+  EXPECT_EQ(read_cell("missing.svd", 0), 0);
+  int32_t cells[4] = {7, 7, 7, 7};
+  read_cells("f.svd", 0, 4, cells);
+  EXPECT_EQ(cells[0], 0x12345678);
+  EXPECT_EQ(cells[1], -1);
+  EXPECT_EQ(cells[2], 0);
+  EXPECT_EQ(cells[3], 0);
+}
+
+TEST_F(SaveFileTest, WriteCellKeepsOtherCellsAndExtendsWithZeros) {
+  write_bytes("f.svd", {1, 0, 0, 0, 2, 0, 0, 0});
+  write_cell("f.svd", 0, -2);
+  EXPECT_EQ(bytes_of("f.svd"), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0}));
+  write_cell("f.svd", 4, 5);
+  EXPECT_EQ(bytes_of("f.svd"), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0}));
+}
+
+TEST_F(SaveFileTest, WriteToAMissingFileIsSkipped) {
+  write_cell("missing.svd", 0, 1);
+  write_config_value(0, 1.0);
+  EXPECT_FALSE(file_exists("missing.svd"));
+  EXPECT_FALSE(file_exists(kConfigFile));
+}
+
+TEST_F(SaveFileTest, ConfigValuesAreEightByteDoubles) {
+  ensure_file(kConfigFile);
+  write_config_value(1, 242.25);
+  const Bytes b = bytes_of(kConfigFile);
+  ASSERT_EQ(b.size(), 16u);
+  double second;
+  std::memcpy(&second, b.data() + 8, 8);
+  EXPECT_EQ(second, 242.25);
+  EXPECT_EQ(read_config_value(1), 242.25);
+  EXPECT_EQ(read_config_value(0), 0.0);
+  EXPECT_EQ(read_config_value(2), 0.0);
+}
+
+TEST_F(SaveFileTest, EnsureFileCreatesEmptyButNeverTruncates) {
+  ensure_file("a.svd");
+  EXPECT_TRUE(bytes_of("a.svd").empty());
+  write_bytes("b.svd", {1, 2, 3, 4});
+  ensure_file("b.svd");
+  EXPECT_EQ(bytes_of("b.svd"), (Bytes{1, 2, 3, 4}));
+}
+
+TEST_F(SaveFileTest, FirstStartCreatesPadAndAudioConfigWithDefaults) {
+  InputState in;
+  in.btn_shot = 0;
+  load_pad_config(in);
+  const Bytes pad = bytes_of(kPadConfigFile);
+  ASSERT_EQ(pad.size(), 24u);
+  int32_t cells[6];
+  std::memcpy(cells, pad.data(), 24);
+  EXPECT_EQ(std::vector<int32_t>(cells, cells + 6), (std::vector<int32_t>{600, 5, 4, 11, 6, 13}));
+  EXPECT_EQ(in.btn_shot, 5);
+  EXPECT_DOUBLE_EQ(headless::pad_dead_zone(), 0.6);
+
+  SaveState s;
+  s.bgm_volume = 0;
+  load_audio_config(s);
+  EXPECT_EQ(bytes_of(kConfigFile).size(), 16u);
+  EXPECT_EQ(read_config_value(0), 255.0);
+  EXPECT_EQ(read_config_value(1), 255.0);
+  EXPECT_EQ(s.bgm_volume, 255.0);
+}
+
+TEST_F(SaveFileTest, ExistingConfigIsReadAsItIsAndNeverRewritten) {
+  // A short pad file: the missing cells read as 0, and nothing is written back.
+  write_bytes(kPadConfigFile, {0xE8, 0x03, 0, 0, 20, 0, 0, 0});
+  InputState in;
+  load_pad_config(in);
+  EXPECT_EQ(in.pad_dead_zone, 1000);
+  EXPECT_EQ(in.btn_shot, 20);  // unreachable, used as it is
+  EXPECT_EQ(in.btn_bomb, 0);
+  EXPECT_EQ(bytes_of(kPadConfigFile).size(), 8u);
+  EXPECT_DOUBLE_EQ(headless::pad_dead_zone(), 1.0);
+
+  write_bytes(kConfigFile, {1, 2, 3});
+  SaveState s;
+  load_audio_config(s);
+  EXPECT_EQ(s.bgm_volume, 0.0);
+  EXPECT_EQ(bytes_of(kConfigFile), (Bytes{1, 2, 3}));
+}
+
+TEST_F(SaveFileTest, MainMenuChoiceCreatesTheRecordFiles) {
+  ensure_save_files();
+  EXPECT_TRUE(bytes_of(kScoreFile).empty());
+  EXPECT_TRUE(bytes_of(kFlagsFile).empty());
+  EXPECT_TRUE(bytes_of(kSpellPracticeFile).empty());
+  EXPECT_EQ(bytes_of(kSpellsFile), Bytes(40, 0));
+  // A second choice leaves a grown Spells.svd alone.
+  write_cell(kSpellsFile, 20, 3);
+  ensure_save_files();
+  EXPECT_EQ(bytes_of(kSpellsFile).size(), 84u);
+}
+
+TEST_F(SaveFileTest, FirstGameWithBWritesOnlyItsCell) {
+  ensure_save_files();
+  write_cell(kFlagsFile, kFlagPlayCountA + 1, 1);
+  EXPECT_EQ(bytes_of(kFlagsFile), (Bytes{0, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(SaveFileTest, ReadOnlyFilesAreSkippedWithoutDamage) {
+  if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+  write_bytes(kScoreFile, {9, 0, 0, 0});
+  chmod(kScoreFile, 0444);
+  write_cell(kScoreFile, 0, 1);
+  EXPECT_EQ(read_cell(kScoreFile, 0), 9);
+  chmod(kScoreFile, 0644);
+}
+
+TEST_F(SaveFileTest, RecordReadsFillTheirCopies) {
+  ensure_save_files();
+  for (int c = 0; c < 8; ++c) write_cell(kScoreFile, c, 100 + c);
+  for (int c = 0; c < 19; ++c) write_cell(kFlagsFile, c, c);
+  write_cell(kSpellsFile, 160, 4);
+  write_cell(kSpellPracticeFile, 180, 6);
+  SaveState s;
+  read_score_table(s);
+  read_cleared_marks(s);
+  read_spell_histories(s);
+  read_play_counts(s, 1);
+  EXPECT_EQ(s.score_table[7], 107);
+  EXPECT_EQ(s.cleared_marks[0], 5);
+  EXPECT_EQ(s.cleared_marks[7], 12);
+  EXPECT_EQ(s.spell_history[160], 4);
+  EXPECT_EQ(s.practice_history[180], 6);
+  EXPECT_EQ(s.play_count, 1);
+  EXPECT_EQ(s.clear_count, 3);
+  read_practice_unlock(s);
+  EXPECT_EQ(std::vector<int32_t>(s.practice_unlock + 1, s.practice_unlock + 6),
+            (std::vector<int32_t>{14, 15, 16, 17, 18}));
+}
+
+TEST_F(SaveFileTest, SettingsWritesTouchOnlyTheirCells) {
+  InputState in;
+  load_pad_config(in);
+  in.pad_dead_zone = 350;
+  in.btn_shot = 9;
+  write_pad_dead_zone(in);
+  int32_t cells[6];
+  read_cells(kPadConfigFile, 0, 6, cells);
+  EXPECT_EQ(cells[0], 350);
+  EXPECT_EQ(cells[1], 5);  // buttons are written only when the screen is left
+  write_pad_buttons(in);
+  EXPECT_EQ(read_cell(kPadConfigFile, 1), 9);
+}
+
+}  // namespace
