@@ -2,8 +2,9 @@
 // Two backends implement it: platform/sdl (the real program) and
 // platform/headless (tests: records calls, scripted keys, settable clock).
 //
-// Handles are 32-bit integers. A failed load gives -1; every operation given
-// -1 (or any unknown handle) does nothing and returns its neutral value.
+// Handles are 32-bit integers starting at 1. A failed load gives -1; every
+// operation given -1, 0 or any unknown handle does nothing and returns its
+// neutral value (0 stands for "no image" in the game's tables).
 #pragma once
 
 #include <cstdint>

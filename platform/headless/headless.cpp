@@ -59,12 +59,12 @@ bool fails(const char* path) {
 
 template <typename T>
 T* lookup(std::vector<T>& table, int handle) {
-  return handle >= 0 && handle < static_cast<int>(table.size()) ? &table[handle] : nullptr;
+  return handle >= 1 && handle <= static_cast<int>(table.size()) ? &table[handle - 1] : nullptr;
 }
 
 int add_image(const std::string& path, int w, int h) {
   g.images.push_back(Image{path, w, h});
-  return static_cast<int>(g.images.size()) - 1;
+  return static_cast<int>(g.images.size());
 }
 
 headless::DrawCall& record(headless::Op op, int image) {
@@ -284,7 +284,7 @@ void gfx_set_filter(int bilinear) { g.filter = bilinear; }
 
 int font_create(const char* face, int size, int, int, int, int, int) {
   g.fonts.push_back(Font{face ? face : "", size});
-  return static_cast<int>(g.fonts.size()) - 1;
+  return static_cast<int>(g.fonts.size());
 }
 
 void font_draw_text(int x, int y, const char* utf8, uint32_t colour, int font, uint32_t edge_colour) {
@@ -335,7 +335,7 @@ void font_default_draw(int x, int y, const char* utf8, uint32_t colour, uint32_t
 int snd_load(const char* path, int, int) {
   if (fails(path)) return -1;
   g.sounds.push_back(Sound{path});
-  return static_cast<int>(g.sounds.size()) - 1;
+  return static_cast<int>(g.sounds.size());
 }
 
 void snd_play(int sound, int type, int from_start) {
