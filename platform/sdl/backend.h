@@ -1,0 +1,150 @@
+// State and helpers the SDL backend's files share. Nothing outside
+// platform/sdl (and its tests) includes this.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sdlbk {
+
+// ---- Files (PhysFS) --------------------------------------------------------
+
+// Mounts the working directory and, when enabled, its archives. Safe to call
+// again: remounts only when a setting changed since the last call.
+bool fs_ensure();
+void fs_shutdown();
+// Whole file through the search path; false when missing or unreadable.
+bool fs_read_all(const char* path, std::vector<uint8_t>& out);
+// A read-only SDL stream over the file (closed by SDL_RWclose); null if missing.
+SDL_RWops* fs_open_rw(const char* path);
+bool fs_exists(const char* path);
+
+// ---- Video -----------------------------------------------------------------
+
+struct Video {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  // The game draws into one of two 640 x 480 pictures while the other one
+  // holds the frame last presented, so a screenshot never sees a half frame.
+  SDL_Texture* targets[2] = {nullptr, nullptr};
+  int drawing = 0;
+  int presented = -1;
+  uint32_t frame = 0;  // presented frames so far
+};
+extern Video video;
+
+// Render state a texture was last drawn with; changed only when it differs.
+struct TexState {
+  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  uint8_t alpha = 0, r = 0, g = 0, b = 0;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  bool scale_set = false;
+};
+
+struct TexVariant {
+  SDL_Texture* tex = nullptr;
+  TexState state;
+};
+
+// One uploaded picture, shared by every image handle cut from it.
+struct Texture {
+  TexVariant normal;
+  TexVariant opaque;    // alpha forced to 255: drawn with transparency off
+  TexVariant premul;    // colour times alpha: the multiply blend weighted by alpha
+  SDL_Surface* pixels = nullptr;  // kept only while variants may still be made
+  bool see_through = false;       // some pixel has alpha below 255
+  int w = 0, h = 0;
+  int users = 0;
+  int movie = -1;  // movie feeding this texture, -1 for a still picture
+};
+
+// Takes ownership of the surface. Returns null on failure.
+bool texture_from_surface(Texture& t, SDL_Surface* surface, bool keep_pixels);
+void texture_release(Texture& t);
+
+// The current gfx_set_blend / gfx_set_bright / gfx_set_filter settings.
+struct DrawState {
+  int mode = 0;
+  int param = 255;
+  uint8_t r = 255, g = 255, b = 255;
+  bool bilinear = false;
+};
+extern DrawState draw_state;
+
+// Draws src of the texture into dst with the current draw state. angle in
+// degrees clockwise, centre relative to dst (null: dst centre).
+void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                  const SDL_FPoint* centre, SDL_RendererFlip flip, bool transparent);
+
+void gfx_shutdown_all();
+bool gfx_init_targets();
+
+// ---- Text ------------------------------------------------------------------
+
+void text_shutdown();
+void text_frame_done();  // lets the text cache forget strings not drawn lately
+
+struct TextStats {
+  uint64_t renders = 0;  // strings rasterised (cache misses)
+  size_t cached = 0;     // strings held
+};
+TextStats text_stats();
+// The texture a font/string/colour would draw with (for tests), null if none.
+SDL_Texture* text_texture_for(int font, const char* utf8, uint32_t colour, uint32_t edge);
+// Which file a face name resolves to, "" when none (for tests and diagnostics).
+std::string font_file_for_face(const char* face);
+
+// ---- Sound -----------------------------------------------------------------
+
+bool sound_init();
+void sound_shutdown();
+
+// How one play walks through a sound of `length` frames: a looping play goes
+// on from `loop_start` after the end; a one-shot play stops at the end.
+struct PlayCursor {
+  size_t pos = 0;
+  size_t length = 0;
+  size_t loop_start = 0;
+  bool looping = false;
+};
+// Frames readable in one run from cursor.pos (at most `want`); 0 when a
+// one-shot play is over.
+size_t cursor_run(const PlayCursor& c, size_t want);
+// Moves the cursor by n frames (n no larger than cursor_run gave), wrapping a
+// looping play back to its loop start.
+void cursor_advance(PlayCursor& c, size_t n);
+// A loop point in milliseconds as a frame index; outside the sound: 0.
+size_t loop_start_frame(int ms, int rate, size_t length);
+// Adds `frames` stereo frames of the play to acc, with gains in 1/256 units.
+// Returns false once a one-shot play has ended.
+bool mix_play(int32_t* acc, size_t frames, const int16_t* pcm, PlayCursor& c, int gain_l,
+              int gain_r);
+// Left and right gains (0..256) for a volume 0..255 and a pan -10000..10000.
+void play_gains(int volume, int pan, int* gain_l, int* gain_r);
+
+// ---- Input -----------------------------------------------------------------
+
+void input_init();
+void input_shutdown();
+void input_handle_event(const SDL_Event& e);
+// The game's key code for an SDL scancode, 0 when the key has none.
+int key_code_for(SDL_Scancode sc);
+
+// ---- Movies ----------------------------------------------------------------
+
+bool is_movie_path(const char* path);
+// Opens a movie; fills the texture (a streaming picture of the movie's size).
+// Returns the movie index or -1.
+int movie_open(const char* path, Texture& t);
+void movie_close(int movie);
+// Brings the movie's picture up to its clock before it is drawn.
+void movie_update(int movie, Texture& t);
+void movie_shutdown_all();
+// The movie behind an image handle, -1 if the image is not a movie.
+int movie_of_image(int image);
+
+}  // namespace sdlbk

@@ -1,0 +1,201 @@
+// Image handles: each is a rectangle of a shared texture (a whole picture, a
+// grid cell, a sub-image or a movie), and the draw operations on them.
+#include <SDL_image.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/backend.h"
+
+namespace sdlbk {
+namespace {
+
+struct Image {
+  int texture = -1;  // -1: freed
+  SDL_Rect rect{};
+};
+
+// Index 0 is never handed out, so a zero left in an empty slot draws nothing.
+std::vector<Image> images(1);
+std::vector<Texture> textures;
+
+Image* image_at(int handle) {
+  if (handle <= 0 || handle >= static_cast<int>(images.size())) return nullptr;
+  Image& im = images[handle];
+  return im.texture >= 0 ? &im : nullptr;
+}
+
+int add_image(int texture, SDL_Rect rect) {
+  textures[texture].users++;
+  images.push_back(Image{texture, rect});
+  return static_cast<int>(images.size()) - 1;
+}
+
+int add_texture(Texture&& t) {
+  textures.push_back(std::move(t));
+  return static_cast<int>(textures.size()) - 1;
+}
+
+// Loads a picture (or opens a movie) into a new texture; -1 on failure.
+int load_texture(const char* path) {
+  Texture t;
+  if (is_movie_path(path)) {
+    if (movie_open(path, t) < 0) return -1;
+    return add_texture(std::move(t));
+  }
+  SDL_RWops* rw = fs_open_rw(path);
+  if (!rw) return -1;
+  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  if (!s) {
+    sys_log_error((std::string("cannot read image ") + path + ": " + IMG_GetError()).c_str());
+    return -1;
+  }
+  if (!texture_from_surface(t, s, true)) return -1;
+  return add_texture(std::move(t));
+}
+
+bool rect_inside(const SDL_Rect& r, int w, int h) {
+  return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= w && r.y + r.h <= h;
+}
+
+// part: a rectangle of the image drawn 1:1 into dst, clipped to the image.
+void draw_image(int handle, const SDL_Rect* part, SDL_FRect dst, double angle_rad,
+                const SDL_FPoint* centre, bool mirror, int transparent) {
+  Image* im = image_at(handle);
+  if (!im) return;
+  SDL_Rect src = im->rect;
+  if (part) {
+    const SDL_Rect want{im->rect.x + part->x, im->rect.y + part->y, part->w, part->h};
+    if (!SDL_IntersectRect(&want, &im->rect, &src)) return;
+    dst.x += mirror ? (want.x + want.w) - (src.x + src.w) : src.x - want.x;
+    dst.y += src.y - want.y;
+    dst.w = float(src.w);
+    dst.h = float(src.h);
+  }
+  draw_texture(textures[im->texture], src, dst, angle_rad * 180.0 / std::numbers::pi, centre,
+               mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, transparent != 0);
+}
+
+}  // namespace
+
+void gfx_shutdown_all() {
+  for (Texture& t : textures) texture_release(t);
+  textures.clear();
+  images.assign(1, Image{});
+}
+
+int movie_of_image(int image) {
+  Image* im = image_at(image);
+  return im ? textures[im->texture].movie : -1;
+}
+
+}  // namespace sdlbk
+
+using namespace sdlbk;
+
+int gfx_load_image(const char* path) {
+  const int t = load_texture(path);
+  return t < 0 ? -1 : add_image(t, SDL_Rect{0, 0, textures[t].w, textures[t].h});
+}
+
+void gfx_free_image(int image) {
+  Image* im = image_at(image);
+  if (!im) return;
+  Texture& t = textures[im->texture];
+  if (--t.users == 0) texture_release(t);
+  im->texture = -1;
+}
+
+int gfx_load_image_grid(const char* path, int count, int across, int down, int w, int h,
+                        int* out) {
+  if (!out || count <= 0) return -1;
+  for (int i = 0; i < count; ++i) out[i] = -1;
+  if (across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > across * down) return -1;
+  const int t = load_texture(path);
+  if (t < 0) return -1;
+  if (across * w > textures[t].w || down * h > textures[t].h) {
+    sys_log_error((std::string("image grid larger than the sheet: ") + path).c_str());
+    texture_release(textures[t]);
+    return -1;
+  }
+  for (int i = 0; i < count; ++i)
+    out[i] = add_image(t, SDL_Rect{(i % across) * w, (i / across) * h, w, h});
+  return 0;
+}
+
+int gfx_sub_image(int x, int y, int w, int h, int image) {
+  Image* im = image_at(image);
+  if (!im) return -1;
+  const SDL_Rect r{im->rect.x + x, im->rect.y + y, w, h};
+  const Texture& t = textures[im->texture];
+  if (!rect_inside(SDL_Rect{x, y, w, h}, im->rect.w, im->rect.h) || !rect_inside(r, t.w, t.h))
+    return -1;
+  return add_image(im->texture, r);
+}
+
+int gfx_image_size(int image, int* w, int* h) {
+  Image* im = image_at(image);
+  if (!im) return -1;
+  if (w) *w = im->rect.w;
+  if (h) *h = im->rect.h;
+  return 0;
+}
+
+void gfx_draw(int x, int y, int image, int transparent) {
+  Image* im = image_at(image);
+  if (!im) return;
+  const SDL_FRect dst{float(x), float(y), float(im->rect.w), float(im->rect.h)};
+  draw_image(image, nullptr, dst, 0.0, nullptr, false, transparent);
+}
+
+void gfx_draw_mirrored(int x, int y, int image, int transparent) {
+  Image* im = image_at(image);
+  if (!im) return;
+  const SDL_FRect dst{float(x), float(y), float(im->rect.w), float(im->rect.h)};
+  draw_image(image, nullptr, dst, 0.0, nullptr, true, transparent);
+}
+
+void gfx_draw_stretched(int x1, int y1, int x2, int y2, int image, int transparent) {
+  // Corners given the wrong way round mirror the picture; SDL wants a
+  // positive size and a flip instead.
+  const bool mirror_x = x2 < x1, mirror_y = y2 < y1;
+  const SDL_FRect dst{float(mirror_x ? x2 : x1), float(mirror_y ? y2 : y1),
+                      float(mirror_x ? x1 - x2 : x2 - x1), float(mirror_y ? y1 - y2 : y2 - y1)};
+  if (dst.w == 0 || dst.h == 0) return;
+  Image* im = image_at(image);
+  if (!im) return;
+  const int flip = (mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0);
+  draw_texture(textures[im->texture], im->rect, dst, 0.0, nullptr,
+               static_cast<SDL_RendererFlip>(flip), transparent != 0);
+}
+
+void gfx_draw_rotated(double cx, double cy, double scale, double angle, int image,
+                      int transparent, int flip) {
+  Image* im = image_at(image);
+  if (!im) return;
+  const double w = im->rect.w * scale, h = im->rect.h * scale;
+  const SDL_FRect dst{float(cx - w / 2), float(cy - h / 2), float(w), float(h)};
+  draw_image(image, nullptr, dst, angle, nullptr, flip != 0, transparent);
+}
+
+void gfx_draw_rotated_pivot(double x, double y, double px, double py, double scale, double angle,
+                            int image, int transparent, int flip) {
+  Image* im = image_at(image);
+  if (!im) return;
+  // In a mirrored draw the pivot sits at the mirrored place of the picture.
+  const double pivot_x = (flip ? im->rect.w - px : px) * scale, pivot_y = py * scale;
+  const SDL_FRect dst{float(x - pivot_x), float(y - pivot_y), float(im->rect.w * scale),
+                      float(im->rect.h * scale)};
+  const SDL_FPoint centre{float(pivot_x), float(pivot_y)};
+  draw_image(image, nullptr, dst, angle, &centre, flip != 0, transparent);
+}
+
+void gfx_draw_region(int x, int y, int sx, int sy, int w, int h, int image, int transparent,
+                     int flip) {
+  if (w <= 0 || h <= 0) return;
+  const SDL_Rect part{sx, sy, w, h};
+  const SDL_FRect dst{float(x), float(y), float(w), float(h)};
+  draw_image(image, &part, dst, 0.0, nullptr, flip != 0, transparent);
+}

@@ -1,0 +1,188 @@
+// The 640 x 480 picture the game draws into, its presentation (scaled to the
+// window with the aspect kept), screenshots, boxes and circles.
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/backend.h"
+
+namespace sdlbk {
+
+Video video;
+
+namespace {
+
+// Reused vertex buffer for circles: no allocation once it has grown.
+std::vector<SDL_Vertex> circle_vertices;
+
+uint8_t scaled(uint32_t c, int by) { return static_cast<uint8_t>(c * by / 255); }
+
+// The colour and blend SDL should draw a box or circle with, following the
+// current blend settings exactly as pictures do.
+SDL_Color primitive_colour(uint32_t colour) {
+  const DrawState& ds = draw_state;
+  SDL_Color c{scaled((colour >> 16) & 0xFF, ds.r), scaled((colour >> 8) & 0xFF, ds.g),
+              scaled(colour & 0xFF, ds.b), 255};
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  switch (ds.mode) {
+    case kBlendAlpha:
+      blend = SDL_BLENDMODE_BLEND;
+      c.a = static_cast<uint8_t>(ds.param);
+      break;
+    case kBlendAdd:
+      blend = SDL_BLENDMODE_ADD;
+      c.a = static_cast<uint8_t>(ds.param);
+      break;
+    case kBlendMultiply:
+      blend = SDL_BLENDMODE_MUL;
+      c = SDL_Color{scaled(c.r, ds.param), scaled(c.g, ds.param), scaled(c.b, ds.param),
+                    static_cast<uint8_t>(ds.param)};
+      break;
+    default:
+      break;
+  }
+  SDL_SetRenderDrawBlendMode(video.renderer, blend);
+  SDL_SetRenderDrawColor(video.renderer, c.r, c.g, c.b, c.a);
+  return c;
+}
+
+void push_vertex(float x, float y, SDL_Color c) {
+  circle_vertices.push_back(SDL_Vertex{SDL_FPoint{x, y}, c, SDL_FPoint{0, 0}});
+}
+
+// A filled disc (inner 0) or a ring between two radii, as a triangle list.
+void draw_ring(float cx, float cy, float inner, float outer, SDL_Color c) {
+  const int segments = std::clamp(static_cast<int>(outer * 2.0f), 16, 256);
+  circle_vertices.clear();
+  for (int i = 0; i < segments; ++i) {
+    const double a0 = 2.0 * std::numbers::pi * i / segments;
+    const double a1 = 2.0 * std::numbers::pi * (i + 1) / segments;
+    const float c0 = float(std::cos(a0)), s0 = float(std::sin(a0));
+    const float c1 = float(std::cos(a1)), s1 = float(std::sin(a1));
+    if (inner <= 0.0f) {
+      push_vertex(cx, cy, c);
+      push_vertex(cx + outer * c0, cy + outer * s0, c);
+      push_vertex(cx + outer * c1, cy + outer * s1, c);
+      continue;
+    }
+    push_vertex(cx + inner * c0, cy + inner * s0, c);
+    push_vertex(cx + outer * c0, cy + outer * s0, c);
+    push_vertex(cx + outer * c1, cy + outer * s1, c);
+    push_vertex(cx + inner * c0, cy + inner * s0, c);
+    push_vertex(cx + outer * c1, cy + outer * s1, c);
+    push_vertex(cx + inner * c1, cy + inner * s1, c);
+  }
+  SDL_RenderGeometry(video.renderer, nullptr, circle_vertices.data(),
+                     static_cast<int>(circle_vertices.size()), nullptr, 0);
+}
+
+SDL_Rect letterbox(int out_w, int out_h) {
+  const double scale = std::min(double(out_w) / kScreenW, double(out_h) / kScreenH);
+  const int w = static_cast<int>(kScreenW * scale), h = static_cast<int>(kScreenH * scale);
+  return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
+}
+
+}  // namespace
+
+bool gfx_init_targets() {
+  for (SDL_Texture*& t : video.targets) {
+    t = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          kScreenW, kScreenH);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  video.drawing = 0;
+  video.presented = -1;
+  return SDL_SetRenderTarget(video.renderer, video.targets[0]) == 0;
+}
+
+}  // namespace sdlbk
+
+using namespace sdlbk;
+
+int gfx_clear() {
+  if (!video.renderer) return -1;
+  SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+  return SDL_RenderClear(video.renderer) == 0 ? 0 : -1;
+}
+
+void gfx_flip() {
+  if (!video.renderer) return;
+  SDL_Texture* frame = video.targets[video.drawing];
+  SDL_SetRenderTarget(video.renderer, nullptr);
+  SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(video.renderer);
+  int out_w = kScreenW, out_h = kScreenH;
+  SDL_GetRendererOutputSize(video.renderer, &out_w, &out_h);
+  const SDL_Rect dst = letterbox(out_w, out_h);
+  SDL_RenderCopy(video.renderer, frame, nullptr, &dst);
+  SDL_RenderPresent(video.renderer);
+  video.presented = video.drawing;
+  video.drawing ^= 1;
+  SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
+  video.frame++;
+  text_frame_done();
+}
+
+int gfx_set_target(int target) { return target == kBackBuffer && video.renderer ? 0 : -1; }
+
+int gfx_save_screenshot(const char* path) {
+  if (!path || !video.renderer || video.presented < 0) return -1;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 24,
+                                                     SDL_PIXELFORMAT_RGB24);
+  if (!shot) return -1;
+  SDL_SetRenderTarget(video.renderer, video.targets[video.presented]);
+  int rc = SDL_RenderReadPixels(video.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                shot->pitch);
+  SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
+  if (rc == 0) rc = IMG_SavePNG(shot, path);
+  SDL_FreeSurface(shot);
+  return rc == 0 ? 0 : -1;
+}
+
+void gfx_box(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
+  if (!video.renderer) return;
+  const SDL_Rect r{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+  if (r.w == 0 || r.h == 0) return;
+  primitive_colour(colour);
+  if (filled) {
+    SDL_RenderFillRect(video.renderer, &r);
+  } else {
+    SDL_RenderDrawRect(video.renderer, &r);
+  }
+}
+
+void gfx_circle(int cx, int cy, int r, uint32_t colour, int filled) {
+  if (!video.renderer || r < 0) return;
+  const SDL_Color c = primitive_colour(colour);
+  // Pixel centres lie at +0.5; an outline is a ring one pixel wide.
+  const float x = float(cx) + 0.5f, y = float(cy) + 0.5f;
+  if (filled) {
+    draw_ring(x, y, 0.0f, float(r) + 0.5f, c);
+  } else {
+    draw_ring(x, y, std::max(float(r) - 0.5f, 0.01f), float(r) + 0.5f, c);
+  }
+}
+
+uint32_t gfx_rgb(int r, int g, int b) {
+  auto ch = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
+  return (ch(r) << 16) | (ch(g) << 8) | ch(b);
+}
+
+void gfx_set_blend(int mode, int param) {
+  draw_state.mode = mode;
+  draw_state.param = std::clamp(param, 0, 255);
+}
+
+void gfx_set_bright(int r, int g, int b) {
+  draw_state.r = static_cast<uint8_t>(std::clamp(r, 0, 255));
+  draw_state.g = static_cast<uint8_t>(std::clamp(g, 0, 255));
+  draw_state.b = static_cast<uint8_t>(std::clamp(b, 0, 255));
+}
+
+void gfx_set_filter(int bilinear) { draw_state.bilinear = bilinear != 0; }

@@ -1,0 +1,159 @@
+// Uploaded pictures and the one routine every picture (images, text, the
+// movie) is drawn through, which turns the blend settings into SDL state.
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "platform/sdl/backend.h"
+
+namespace sdlbk {
+
+DrawState draw_state;
+
+namespace {
+
+bool has_see_through_pixel(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                        y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return true;
+  }
+  return false;
+}
+
+// A copy of the kept pixels with each pixel rewritten by fn, uploaded.
+template <typename Fn>
+SDL_Texture* upload_rewritten(const SDL_Surface* s, Fn fn) {
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!copy) return nullptr;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                       y * s->pitch);
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(copy->pixels) + y * copy->pitch);
+    for (int x = 0; x < s->w; ++x) out[x] = fn(in[x]);
+  }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(video.renderer, copy);
+  SDL_FreeSurface(copy);
+  return tex;
+}
+
+uint32_t forced_opaque(uint32_t p) { return p | 0xFF000000u; }
+
+uint32_t premultiplied(uint32_t p) {
+  const uint32_t a = p >> 24;
+  auto scale = [a](uint32_t c) { return (c * a + 127) / 255; };
+  return (a << 24) | (scale((p >> 16) & 0xFF) << 16) | (scale((p >> 8) & 0xFF) << 8) |
+         scale(p & 0xFF);
+}
+
+// The variant a draw needs, made on first use. Pictures without see-through
+// pixels, and text (whose pixels are not kept), draw every way from the
+// normal texture.
+TexVariant& variant_for(Texture& t, bool transparent) {
+  const bool multiply = draw_state.mode == kBlendMultiply;
+  if (!t.see_through || (transparent && !multiply)) return t.normal;
+  if (!transparent && draw_state.mode == kBlendNone) return t.normal;  // alpha ignored anyway
+  TexVariant& v = transparent ? t.premul : t.opaque;
+  if (!v.tex && t.pixels)
+    v.tex = transparent ? upload_rewritten(t.pixels, premultiplied)
+                        : upload_rewritten(t.pixels, forced_opaque);
+  if (t.opaque.tex && t.premul.tex && t.pixels) {
+    SDL_FreeSurface(t.pixels);
+    t.pixels = nullptr;
+  }
+  return v.tex ? v : t.normal;
+}
+
+void apply_state(TexVariant& v, bool transparent) {
+  const DrawState& ds = draw_state;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  uint8_t alpha = static_cast<uint8_t>(ds.param);
+  uint8_t r = ds.r, g = ds.g, b = ds.b;
+  switch (ds.mode) {
+    case kBlendAlpha:
+      break;
+    case kBlendAdd:
+      blend = SDL_BLENDMODE_ADD;
+      break;
+    case kBlendMultiply:
+      // dst * (1 - a + src * a) with src premultiplied: the opacity scales both.
+      blend = SDL_BLENDMODE_MUL;
+      r = static_cast<uint8_t>(r * ds.param / 255);
+      g = static_cast<uint8_t>(g * ds.param / 255);
+      b = static_cast<uint8_t>(b * ds.param / 255);
+      break;
+    default:
+      blend = transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+      alpha = 255;
+      break;
+  }
+  TexState& s = v.state;
+  if (s.blend != blend) {
+    SDL_SetTextureBlendMode(v.tex, blend);
+    s.blend = blend;
+  }
+  if (s.alpha != alpha) {
+    SDL_SetTextureAlphaMod(v.tex, alpha);
+    s.alpha = alpha;
+  }
+  if (s.r != r || s.g != g || s.b != b) {
+    SDL_SetTextureColorMod(v.tex, r, g, b);
+    s.r = r;
+    s.g = g;
+    s.b = b;
+  }
+  const SDL_ScaleMode scale = ds.bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  if (!s.scale_set || s.scale != scale) {
+    SDL_SetTextureScaleMode(v.tex, scale);
+    s.scale = scale;
+    s.scale_set = true;
+  }
+}
+
+}  // namespace
+
+bool texture_from_surface(Texture& t, SDL_Surface* surface, bool keep_pixels) {
+  t = Texture{};
+  if (!surface || !video.renderer) {
+    SDL_FreeSurface(surface);
+    return false;
+  }
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb != surface) SDL_FreeSurface(surface);
+  if (!argb) return false;
+  t.normal.tex = SDL_CreateTextureFromSurface(video.renderer, argb);
+  t.w = argb->w;
+  t.h = argb->h;
+  t.see_through = has_see_through_pixel(argb);
+  if (t.normal.tex && keep_pixels && t.see_through) {
+    t.pixels = argb;
+  } else {
+    SDL_FreeSurface(argb);
+  }
+  return t.normal.tex != nullptr;
+}
+
+void texture_release(Texture& t) {
+  for (TexVariant* v : {&t.normal, &t.opaque, &t.premul})
+    if (v->tex) SDL_DestroyTexture(v->tex);
+  if (t.pixels) SDL_FreeSurface(t.pixels);
+  if (t.movie >= 0) movie_close(t.movie);
+  t = Texture{};
+}
+
+void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                  const SDL_FPoint* centre, SDL_RendererFlip flip, bool transparent) {
+  if (!t.normal.tex || !video.renderer) return;
+  if (t.movie >= 0) movie_update(t.movie, t);
+  TexVariant& v = variant_for(t, transparent);
+  apply_state(v, transparent);
+  if (angle == 0.0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(video.renderer, v.tex, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(video.renderer, v.tex, &src, &dst, angle, centre, flip);
+  }
+}
+
+}  // namespace sdlbk
