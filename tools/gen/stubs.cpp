@@ -1,0 +1,15 @@
+#include "tools/gen/parts.h"
+namespace gen {
+
+void make_player() {}
+void make_boss() {}
+void make_portraits() {}
+
+void make_title() {}
+void make_backgrounds() {}
+void make_sounds() {}
+void make_music() {}
+void make_movie() {}
+void copy_font(const std::string&) {}
+bool pack(const std::string&, const std::string&) { return true; }
+}

@@ -1,0 +1,83 @@
+// make_assets: draws, synthesises and encodes the whole GameData tree.
+//
+//   make_assets --out DIR --brush-font FILE   write every asset under DIR
+//   make_assets --out DIR --pack OUT.dat      zip an existing DIR into OUT.dat
+//
+// Output is the same bytes on every run, so the build only reruns it when the
+// generator itself changes.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tools/gen/canvas.h"
+#include "tools/gen/parts.h"
+
+namespace {
+
+void timed(const char* name, const std::function<void()>& job) {
+  auto t0 = std::chrono::steady_clock::now();
+  job();
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("  %-12s %6.2f s\n", name, s);
+  std::fflush(stdout);
+}
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: make_assets --out DIR --brush-font FILE\n"
+               "       make_assets --out DIR --pack OUT.dat\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out = "GameData", font, pack_to;
+  for (int i = 1; i < argc; ++i) {
+    auto value = [&](std::string& v) {
+      if (i + 1 >= argc) return false;
+      v = argv[++i];
+      return true;
+    };
+    bool ok = false;
+    if (!std::strcmp(argv[i], "--out")) ok = value(out);
+    else if (!std::strcmp(argv[i], "--brush-font")) ok = value(font);
+    else if (!std::strcmp(argv[i], "--pack")) ok = value(pack_to);
+    if (!ok) return usage();
+  }
+
+  if (!pack_to.empty()) {
+    if (!gen::pack(out, pack_to)) return 1;
+    std::printf("packed %s into %s\n", out.c_str(), pack_to.c_str());
+    return 0;
+  }
+  if (font.empty()) return usage();
+
+  gen::set_output_root(out);
+  auto t0 = std::chrono::steady_clock::now();
+  std::printf("generating %s\n", out.c_str());
+  // The movie and the music are the slow parts; they run beside the pictures.
+  std::thread movie([] { timed("movie", gen::make_movie); });
+  std::thread music([] {
+    timed("music", gen::make_music);
+    timed("sounds", gen::make_sounds);
+  });
+  const std::pair<const char*, void (*)()> pictures[] = {
+      {"bullets", gen::make_bullets},   {"items", gen::make_items},
+      {"player", gen::make_player},     {"boss", gen::make_boss},
+      {"portraits", gen::make_portraits}, {"hud", gen::make_hud},
+      {"title", gen::make_title},       {"backgrounds", gen::make_backgrounds},
+  };
+  for (auto& [name, job] : pictures) timed(name, job);
+  timed("font", [&] { gen::copy_font(font); });
+  music.join();
+  movie.join();
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("done in %.1f s\n", s);
+  return 0;
+}
