@@ -1,0 +1,120 @@
+// The real program, run as a test harness would: dummy drivers, fast pacing,
+// scripted input, and the files it leaves behind.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / (std::string("yose-program-") + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    if (fs::exists(YOSE_GAMEDATA_DIR)) fs::create_directory_symlink(YOSE_GAMEDATA_DIR, dir_ / "GameData");
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+
+  // Runs the game in the test's directory; returns its exit status.
+  int run(const std::string& args) {
+    const std::string command = "cd '" + dir_.string() + "' && '" YOSE_BINARY "' " + args +
+                                " >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string read(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  uintmax_t size_of(const std::string& name) const {
+    return fs::exists(dir_ / name) ? fs::file_size(dir_ / name) : 0;
+  }
+
+  // The value of a numeric field of the state dump.
+  double field(const std::string& json, const std::string& name) const {
+    const std::string key = "\"" + name + "\": ";
+    const size_t at = json.find(key);
+    EXPECT_NE(at, std::string::npos) << name;
+    return at == std::string::npos ? -1 : std::strtod(json.c_str() + at + key.size(), nullptr);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ProgramTest, FirstStartLeavesTheConfigFilesAndReachesTheFrontEnd) {
+  ASSERT_EQ(run("--windowed --fast --frames 400 --seed 1 --dump-state dump.json --screenshot 100:loading.png"), 0)
+      << read("stderr.txt");
+  EXPECT_EQ(size_of("PadConfig.svd"), 24u);
+  EXPECT_EQ(read("PadConfig.svd"), std::string("\x58\x02\0\0\x05\0\0\0\x04\0\0\0\x0b\0\0\0\x06\0\0\0\x0d\0\0\0", 24));
+  const std::string config = read("Config.svd");
+  ASSERT_EQ(config.size(), 16u);
+  double volumes[2];
+  std::memcpy(volumes, config.data(), 16);
+  EXPECT_EQ(volumes[0], 255.0);
+  EXPECT_EQ(volumes[1], 255.0);
+  const std::string dump = read("dump.json");
+  EXPECT_EQ(field(dump, "passes"), 400);
+  EXPECT_EQ(field(dump, "func_state"), 2);
+  EXPECT_EQ(field(dump, "menu_screen"), 1);
+  EXPECT_GT(size_of("loading.png"), 0u);
+  EXPECT_EQ(read("loading.png").substr(1, 3), "PNG");
+}
+
+TEST_F(ProgramTest, DamagedSaveFilesAreUsedWithoutRewriting) {
+  write("PadConfig.svd", std::string("\x01\x02\x03", 3));
+  write("Config.svd", std::string("garbage!!", 9));
+  ASSERT_EQ(run("--windowed --fast --frames 300"), 0) << read("stderr.txt");
+  EXPECT_EQ(read("PadConfig.svd"), std::string("\x01\x02\x03", 3));
+  EXPECT_EQ(read("Config.svd"), "garbage!!");
+}
+
+TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
+  const struct {
+    const char* args;
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"--frames", nullptr, "--frames needs a value"},
+      {"--frames ten", nullptr, "--frames needs a whole number, not 'ten'"},
+      {"--screenshot 5", nullptr, "--screenshot needs N:FILE, not '5'"},
+      {"--turbo", nullptr, "unknown option '--turbo'"},
+      {"--input run.txt", "0 shot\n7 fly\n", "run.txt:2: unknown button 'fly'"},
+      {"--input missing.txt", nullptr, "missing.txt: cannot open the input script"},
+  };
+  for (const auto& c : cases) {
+    if (c.script) write("run.txt", c.script);
+    EXPECT_EQ(run(c.args), 2) << c.args;
+    EXPECT_NE(read("stderr.txt").find(c.message), std::string::npos) << read("stderr.txt");
+    EXPECT_FALSE(fs::exists(dir_ / "PadConfig.svd")) << "the game started for " << c.args;
+  }
+}
+
+TEST_F(ProgramTest, RecordThenReplayGivesTheSameDump) {
+  write("run.txt", "seed 5\n0\n215 shot\n230 down\n240 down shot\n250\n260 up\n262\n");
+  ASSERT_EQ(run("--windowed --fast --frames 300 --input run.txt --record rec.txt --dump-state a.json"), 0)
+      << read("stderr.txt");
+  ASSERT_EQ(run("--windowed --fast --frames 300 --input rec.txt --dump-state b.json"), 0) << read("stderr.txt");
+  EXPECT_EQ(read("a.json"), read("b.json"));
+  EXPECT_EQ(read("rec.txt").rfind("seed 5\n", 0), 0u);
+  EXPECT_NE(read("rec.txt").find("215 shot\n"), std::string::npos);
+}
+
+}  // namespace
