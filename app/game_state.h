@@ -39,6 +39,9 @@ struct GameState {
   int32_t practice_focus = 0;
   int32_t practice_mode = 0;
   int32_t practice_attack = 0;
+  double player_hit_radius = 0.3;
+  double player_graze_radius = 50.0;
+  double player_magnet_radius = 80.0;
 
   int32_t music_fade = 0;
   int32_t music_faded = 0;
