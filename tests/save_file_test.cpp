@@ -123,8 +123,15 @@ TEST_F(SaveFileTest, FirstGameWithBWritesOnlyItsCell) {
   EXPECT_EQ(bytes_of(kFlagsFile), (Bytes{0, 0, 0, 0, 1, 0, 0, 0}));
 }
 
-TEST_F(SaveFileTest, ReadOnlyFilesAreSkippedWithoutDamage) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+TEST_F(SaveFileTest, UnwritableFilesAreSkippedWithoutDamage) {
+  // A directory where a save file should be: it reads as zeros and takes no writes.
+  std::filesystem::create_directory(kFlagsFile);
+  write_cell(kFlagsFile, 0, 1);
+  EXPECT_EQ(read_cell(kFlagsFile, 0), 0);
+  ensure_file(kFlagsFile);
+  EXPECT_TRUE(std::filesystem::is_directory(kFlagsFile));
+
+  if (geteuid() == 0) return;  // root writes through file permissions
   write_bytes(kScoreFile, {9, 0, 0, 0});
   chmod(kScoreFile, 0444);
   write_cell(kScoreFile, 0, 1);
