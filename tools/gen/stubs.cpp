@@ -1,9 +1,9 @@
 #include "tools/gen/parts.h"
 namespace gen {
 
-void make_player() {}
-void make_boss() {}
-void make_portraits() {}
+
+
+
 
 void make_title() {}
 void make_backgrounds() {}
