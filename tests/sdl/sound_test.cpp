@@ -1,0 +1,128 @@
+// Sound: the loop arithmetic as pure functions, then plays on the dummy
+// audio device.
+#include <vector>
+
+#include "fixtures.h"
+#include "platform/platform.h"
+#include "platform/sdl/backend.h"
+
+namespace {
+
+using sdlbk::PlayCursor;
+
+struct RunCase {
+  const char* name;
+  PlayCursor cursor;
+  size_t want;
+  size_t run;
+  size_t pos_after;  // after advancing by the run
+};
+
+TEST(SoundCursor, RunsStopAtTheEndAndLoopsWrapToTheLoopPoint) {
+  const RunCase cases[] = {
+      {"one-shot in the middle", {10, 100, 0, false}, 20, 20, 30},
+      {"one-shot near the end", {90, 100, 0, false}, 20, 10, 100},
+      {"one-shot over", {100, 100, 0, false}, 20, 0, 100},
+      {"loop reaching the end wraps to the loop point", {90, 100, 40, true}, 20, 10, 40},
+      {"loop from the start point", {40, 100, 40, true}, 20, 20, 60},
+      {"loop without a loop point wraps to 0", {95, 100, 0, true}, 20, 5, 0},
+  };
+  for (const RunCase& c : cases) {
+    PlayCursor cur = c.cursor;
+    const size_t run = sdlbk::cursor_run(cur, c.want);
+    EXPECT_EQ(run, c.run) << c.name;
+    sdlbk::cursor_advance(cur, run);
+    EXPECT_EQ(cur.pos, c.pos_after) << c.name;
+  }
+}
+
+TEST(SoundCursor, LoopPointInMillisecondsBecomesAFrame) {
+  EXPECT_EQ(sdlbk::loop_start_frame(12410, 44100, 44100 * 40), 547281u);
+  EXPECT_EQ(sdlbk::loop_start_frame(0, 44100, 1000), 0u);
+  EXPECT_EQ(sdlbk::loop_start_frame(-5, 44100, 1000), 0u);
+  EXPECT_EQ(sdlbk::loop_start_frame(1000, 44100, 1000), 0u) << "beyond the end loops from 0";
+}
+
+TEST(SoundCursor, LoopedPlayIsGaplessAcrossTheWrap) {
+  // Frame i holds sample value i on both sides; loop from frame 3 of 6.
+  std::vector<int16_t> pcm;
+  for (int16_t i = 0; i < 6; ++i) pcm.insert(pcm.end(), {i, i});
+  PlayCursor cur{0, 6, 3, true};
+  std::vector<int32_t> acc(2 * 10, 0);
+  EXPECT_TRUE(sdlbk::mix_play(acc.data(), 10, pcm.data(), cur, 256, 256));
+  const int want[] = {0, 1, 2, 3, 4, 5, 3, 4, 5, 3};
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(acc[2 * i], want[i]) << "frame " << i;
+    EXPECT_EQ(acc[2 * i + 1], want[i]) << "frame " << i;
+  }
+  PlayCursor once{4, 6, 0, false};
+  std::vector<int32_t> acc2(2 * 4, 0);
+  EXPECT_FALSE(sdlbk::mix_play(acc2.data(), 4, pcm.data(), once, 256, 128));
+  EXPECT_EQ(acc2[0], 4);
+  EXPECT_EQ(acc2[3], 2) << "right side at half gain";
+  EXPECT_EQ(acc2[4], 0) << "silence after the end";
+}
+
+TEST(SoundCursor, VolumeAndPanGains) {
+  struct GainCase {
+    int volume, pan, left, right;
+  };
+  const GainCase cases[] = {{255, 0, 256, 256},     {0, 0, 0, 0},         {255, -10000, 256, 0},
+                            {255, 10000, 0, 256},   {255, -5000, 256, 128}, {128, 0, 128, 128},
+                            {999, 99999, 0, 256}};
+  for (const GainCase& c : cases) {
+    int l = -1, r = -1;
+    sdlbk::play_gains(c.volume, c.pan, &l, &r);
+    EXPECT_EQ(l, c.left) << c.volume << " " << c.pan;
+    EXPECT_EQ(r, c.right) << c.volume << " " << c.pan;
+  }
+}
+
+class Sound : public fixtures::Backend {
+ protected:
+  void make_assets() override {
+    // A tenth of a second of a quiet square wave.
+    fixtures::write_file("GameData/se/short.wav", fixtures::wav_bytes(4410, [](size_t i) {
+      return int16_t(i % 100 < 50 ? 3000 : -3000);
+    }));
+    fixtures::write_file("GameData/se/damaged.wav", fixtures::Bytes{'R', 'I', 'F', 'F', 1, 2});
+  }
+};
+
+TEST_F(Sound, FailedLoadsGiveMinusOneAndUsingThemDoesNothing) {
+  EXPECT_EQ(snd_load("GameData/se/absent.wav", 3, -1), -1);
+  EXPECT_EQ(snd_load("GameData/se/damaged.wav", 3, -1), -1);
+  for (int bad : {-1, 0, 777}) {
+    snd_play(bad, kPlayBackground, 1);
+    snd_set_volume(bad, 100);
+    snd_set_pan(bad, 100);
+    snd_set_loop_point(bad, 100);
+    snd_stop(bad);
+    EXPECT_EQ(snd_is_playing(bad), 0);
+  }
+}
+
+TEST_F(Sound, OneShotEndsLoopKeepsGoingAndStopStopsIt) {
+  const int once = snd_load("GameData/se/short.wav", 3, -1);
+  const int looped = snd_load("GameData/se/short.wav", 3, -1);
+  ASSERT_GE(once, 0);
+  ASSERT_GE(looped, 0);
+  snd_set_loop_point(looped, 50);
+  snd_set_volume(once, 128);
+  snd_set_pan(once, -10000);
+  snd_play(once, kPlayBackground, 1);
+  snd_play(once, kPlayBackground, 1);
+  snd_play(looped, kPlayLoop, 1);
+  EXPECT_EQ(snd_is_playing(once), 1);
+  EXPECT_EQ(snd_is_playing(looped), 1);
+  sys_sleep_ms(400);
+  EXPECT_EQ(snd_is_playing(once), 0) << "a tenth of a second is long over";
+  EXPECT_EQ(snd_is_playing(looped), 1);
+  snd_stop(looped);
+  EXPECT_EQ(snd_is_playing(looped), 0);
+  snd_play(looped, kPlayLoop, 0);  // resumes where it stopped
+  EXPECT_EQ(snd_is_playing(looped), 1);
+  snd_stop(looped);
+}
+
+}  // namespace
