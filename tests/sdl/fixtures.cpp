@@ -20,6 +20,11 @@ extern "C" {
 namespace fixtures {
 namespace fs = std::filesystem;
 
+// No window and no sound card, however the tests are started: the software
+// renderer gives exact pixels, and the dummy audio device still runs the mixer.
+const bool kDummyDrivers = setenv("SDL_VIDEODRIVER", "dummy", 1) == 0 &&
+                           setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;
+
 void write_file(const fs::path& path, const Bytes& bytes) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
