@@ -5,8 +5,8 @@ namespace gen {
 
 
 
-void make_title() {}
-void make_backgrounds() {}
+
+
 void make_sounds() {}
 void make_music() {}
 void make_movie() {}
