@@ -50,9 +50,14 @@ function(parse_rows spec out)
   set(${out} "${rows}" PARENT_SCOPE)
 endfunction()
 
-# Reports a fault of line `line_no` of the file being checked.
+# Reports a fault of line `line_no` (0: of the whole file) of the file being
+# checked.
 function(text_error message_text)
-  message(NOTICE "${text_path}:${line_no}: error: ${message_text}")
+  if(line_no GREATER 0)
+    message(NOTICE "${text_path}:${line_no}: error: ${message_text}")
+  else()
+    message(NOTICE "${text_path}: error: ${message_text}")
+  endif()
   math(EXPR count "${error_count} + 1")
   set(error_count ${count} PARENT_SCOPE)
 endfunction()
