@@ -62,7 +62,8 @@ struct Texture {
   int movie = -1;  // movie feeding this texture, -1 for a still picture
 };
 
-// Takes ownership of the surface. Returns null on failure.
+// Uploads the surface and takes ownership of it; false on failure. Pixels
+// are kept (when some are see-through) so variants can be made later.
 bool texture_from_surface(Texture& t, SDL_Surface* surface, bool keep_pixels);
 void texture_release(Texture& t);
 

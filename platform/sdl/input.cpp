@@ -2,8 +2,6 @@
 // codes); pad 1 is the first joystick present, read raw (axes, hat and
 // buttons as the device numbers them) so any pad works without a mapping.
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 #include "platform/platform.h"
 #include "platform/sdl/backend.h"

@@ -7,6 +7,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 #include <physfs.h>
+#include <strings.h>
 
 #include <cstring>
 #include <memory>

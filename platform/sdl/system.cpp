@@ -25,6 +25,7 @@ bool create_window() {
   video.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH, flags);
   if (!video.window) return false;
+  if (!settings.windowed) SDL_ShowCursor(SDL_DISABLE);
   // Drawing pace comes from the game's own frame schedule, so no vsync.
   video.renderer = SDL_CreateRenderer(video.window, -1,
                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);

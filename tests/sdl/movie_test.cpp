@@ -61,6 +61,8 @@ TEST_F(Movie, SeekShowsTheFrameOfThatTimeAndTheClockRunsOnlyWhilePlaying) {
   mov_seek(movie, 10000);  // past the end: the last frame stays
   EXPECT_TRUE(near_rgb(shown(movie), Rgb{0, 0, 255}, 40));
   EXPECT_EQ(mov_state(movie), 10000);
+  mov_seek(movie, 0);  // and the movie starts over from its end
+  EXPECT_TRUE(near_rgb(shown(movie), Rgb{255, 0, 0}, 40));
 }
 
 }  // namespace
