@@ -1,5 +1,9 @@
 // Sound: the loop arithmetic as pure functions, then plays on the dummy
 // audio device.
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "fixtures.h"
@@ -85,6 +89,9 @@ class Sound : public fixtures::Backend {
     fixtures::write_file("GameData/se/short.wav", fixtures::wav_bytes(4410, [](size_t i) {
       return int16_t(i % 100 < 50 ? 3000 : -3000);
     }));
+    // Frame i holds the value i: the output tells where each frame came from.
+    fixtures::write_file("GameData/se/ramp.wav",
+                         fixtures::wav_bytes(4410, [](size_t i) { return int16_t(i); }));
     fixtures::write_file("GameData/se/damaged.wav", fixtures::Bytes{'R', 'I', 'F', 'F', 1, 2});
   }
 };
@@ -123,6 +130,54 @@ TEST_F(Sound, OneShotEndsLoopKeepsGoingAndStopStopsIt) {
   snd_play(looped, kPlayLoop, 0);  // resumes where it stopped
   EXPECT_EQ(snd_is_playing(looped), 1);
   snd_stop(looped);
+}
+
+struct Recorder {
+  std::mutex lock;
+  std::vector<int16_t> left;
+};
+
+void SDLCALL record(void* udata, Uint8* stream, int len) {
+  auto* r = static_cast<Recorder*>(udata);
+  std::lock_guard<std::mutex> hold(r->lock);
+  const auto* s = reinterpret_cast<const int16_t*>(stream);
+  for (int i = 0; i < len / 4; ++i) r->left.push_back(s[2 * i]);
+}
+
+// Plays for `ms` and returns what reached the device's left channel.
+std::vector<int16_t> record_play(int sound, int from_start, int ms) {
+  Recorder rec;
+  Mix_SetPostMix(record, &rec);
+  snd_play(sound, kPlayLoop, from_start);
+  sys_sleep_ms(ms);
+  snd_stop(sound);
+  Mix_SetPostMix(nullptr, nullptr);  // waits for a mix in progress
+  return rec.left;
+}
+
+TEST_F(Sound, LoopedPlayWrapsWithoutAGapAndResumesWhereItStopped) {
+  const int ramp = snd_load("GameData/se/ramp.wav", 3, -1);
+  ASSERT_GE(ramp, 0);
+  snd_set_loop_point(ramp, 50);  // frame 2205
+  const std::vector<int16_t> out = record_play(ramp, 1, 350);
+  size_t start = 1;
+  while (start < out.size() && !(out[start - 1] == 0 && out[start] == 1)) ++start;
+  ASSERT_LT(start + 8000, out.size()) << "the play never reached the device";
+  int wraps = 0;
+  int16_t last = 0;
+  for (size_t i = start; i + 1 < out.size() && out[i + 1] != 0; ++i) {
+    const bool next_frame = out[i + 1] == out[i] + 1;
+    const bool wrap = out[i] == 4409 && out[i + 1] == 2205;
+    ASSERT_TRUE(next_frame || wrap) << "at " << i << ": " << out[i] << " then " << out[i + 1];
+    wraps += wrap;
+    last = out[i + 1];
+  }
+  EXPECT_GE(wraps, 2);
+
+  const std::vector<int16_t> resumed = record_play(ramp, 0, 100);
+  const auto first = std::find_if(resumed.begin(), resumed.end(), [](int16_t v) { return v != 0; });
+  ASSERT_NE(first, resumed.end());
+  EXPECT_EQ(*first, last == 4409 ? 2205 : last + 1);
 }
 
 }  // namespace
