@@ -55,16 +55,18 @@ struct Texture {
   TexVariant normal;
   TexVariant opaque;    // alpha forced to 255: drawn with transparency off
   TexVariant premul;    // colour times alpha: the multiply blend weighted by alpha
-  SDL_Surface* pixels = nullptr;  // kept only while variants may still be made
+  std::string source;   // the file the variants are made from when first needed
   bool see_through = false;       // some pixel has alpha below 255
   int w = 0, h = 0;
   int users = 0;
   int movie = -1;  // movie feeding this texture, -1 for a still picture
 };
 
-// Uploads the surface and takes ownership of it; false on failure. Pixels
-// are kept (when some are see-through) so variants can be made later.
-bool texture_from_surface(Texture& t, SDL_Surface* surface, bool keep_pixels);
+// Uploads the surface and frees it; false on failure.
+bool texture_from_surface(Texture& t, SDL_Surface* surface);
+// Loads a picture file through the search path; false (and a log line for
+// a damaged file) on failure.
+bool texture_load(Texture& t, const char* path);
 void texture_release(Texture& t);
 
 // The current gfx_set_blend / gfx_set_bright / gfx_set_filter settings.

@@ -1,7 +1,5 @@
 // Image handles: each is a rectangle of a shared texture (a whole picture, a
 // grid cell, a sub-image or a movie), and the draw operations on them.
-#include <SDL_image.h>
-
 #include <numbers>
 #include <string>
 #include <vector>
@@ -45,14 +43,7 @@ int load_texture(const char* path) {
     if (movie_open(path, t) < 0) return -1;
     return add_texture(std::move(t));
   }
-  SDL_RWops* rw = fs_open_rw(path);
-  if (!rw) return -1;
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
-  if (!s) {
-    sys_log_error((std::string("cannot read image ") + path + ": " + IMG_GetError()).c_str());
-    return -1;
-  }
-  if (!texture_from_surface(t, s, true)) return -1;
+  if (!texture_load(t, path)) return -1;
   return add_texture(std::move(t));
 }
 

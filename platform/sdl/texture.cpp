@@ -1,6 +1,8 @@
 // Uploaded pictures and the one routine every picture (images, text, the
 // movie) is drawn through, which turns the blend settings into SDL state.
-#include <algorithm>
+#include <SDL_image.h>
+
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/sdl/backend.h"
@@ -21,7 +23,17 @@ bool has_see_through_pixel(const SDL_Surface* s) {
   return false;
 }
 
-// A copy of the kept pixels with each pixel rewritten by fn, uploaded.
+// The picture file decoded as ARGB8888, or null.
+SDL_Surface* load_argb(const char* path) {
+  SDL_RWops* rw = fs_open_rw(path);
+  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return argb;
+}
+
+// A copy of the pixels with each one rewritten by fn, uploaded.
 template <typename Fn>
 SDL_Texture* upload_rewritten(const SDL_Surface* s, Fn fn) {
   SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -46,20 +58,20 @@ uint32_t premultiplied(uint32_t p) {
          scale(p & 0xFF);
 }
 
-// The variant a draw needs, made on first use. Pictures without see-through
-// pixels, and text (whose pixels are not kept), draw every way from the
-// normal texture.
+// The variant a draw needs, made on first use from the picture's file (few
+// pictures ever need one, so their pixels are not kept in memory). Pictures
+// without see-through pixels, and text, draw every way from the normal one.
 TexVariant& variant_for(Texture& t, bool transparent) {
   const bool multiply = draw_state.mode == kBlendMultiply;
   if (!t.see_through || (transparent && !multiply)) return t.normal;
   if (!transparent && draw_state.mode == kBlendNone) return t.normal;  // alpha ignored anyway
   TexVariant& v = transparent ? t.premul : t.opaque;
-  if (!v.tex && t.pixels)
-    v.tex = transparent ? upload_rewritten(t.pixels, premultiplied)
-                        : upload_rewritten(t.pixels, forced_opaque);
-  if (t.opaque.tex && t.premul.tex && t.pixels) {
-    SDL_FreeSurface(t.pixels);
-    t.pixels = nullptr;
+  if (!v.tex && !t.source.empty()) {
+    if (SDL_Surface* s = load_argb(t.source.c_str())) {
+      v.tex = transparent ? upload_rewritten(s, premultiplied) : upload_rewritten(s, forced_opaque);
+      SDL_FreeSurface(s);
+    }
+    if (!v.tex) t.source.clear();  // do not read the file again every draw
   }
   return v.tex ? v : t.normal;
 }
@@ -112,7 +124,7 @@ void apply_state(TexVariant& v, bool transparent) {
 
 }  // namespace
 
-bool texture_from_surface(Texture& t, SDL_Surface* surface, bool keep_pixels) {
+bool texture_from_surface(Texture& t, SDL_Surface* surface) {
   t = Texture{};
   if (!surface || !video.renderer) {
     SDL_FreeSurface(surface);
@@ -127,18 +139,26 @@ bool texture_from_surface(Texture& t, SDL_Surface* surface, bool keep_pixels) {
   t.w = argb->w;
   t.h = argb->h;
   t.see_through = has_see_through_pixel(argb);
-  if (t.normal.tex && keep_pixels && t.see_through) {
-    t.pixels = argb;
-  } else {
-    SDL_FreeSurface(argb);
-  }
+  SDL_FreeSurface(argb);
   return t.normal.tex != nullptr;
+}
+
+bool texture_load(Texture& t, const char* path) {
+  SDL_RWops* rw = fs_open_rw(path);
+  if (!rw) return false;
+  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  if (!s) {
+    sys_log_error((std::string("cannot read image ") + path + ": " + IMG_GetError()).c_str());
+    return false;
+  }
+  if (!texture_from_surface(t, s)) return false;
+  t.source = path;
+  return true;
 }
 
 void texture_release(Texture& t) {
   for (TexVariant* v : {&t.normal, &t.opaque, &t.premul})
     if (v->tex) SDL_DestroyTexture(v->tex);
-  if (t.pixels) SDL_FreeSurface(t.pixels);
   if (t.movie >= 0) movie_close(t.movie);
   t = Texture{};
 }
