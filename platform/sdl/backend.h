@@ -53,10 +53,10 @@ struct TexVariant {
 // One uploaded picture, shared by every image handle cut from it.
 struct Texture {
   TexVariant normal;
-  TexVariant opaque;    // alpha forced to 255: drawn with transparency off
-  TexVariant premul;    // colour times alpha: the multiply blend weighted by alpha
-  std::string source;   // the file the variants are made from when first needed
-  bool see_through = false;       // some pixel has alpha below 255
+  TexVariant opaque;         // alpha forced to 255: drawn with transparency off
+  TexVariant premul;         // colour times alpha: the multiply blend weighted by alpha
+  std::string source;        // the file the variants are made from when first needed
+  bool see_through = false;  // some pixel has alpha below 255
   int w = 0, h = 0;
   int users = 0;
   int movie = -1;  // movie feeding this texture, -1 for a still picture

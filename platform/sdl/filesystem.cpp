@@ -21,8 +21,8 @@ struct FsConfig {
 FsConfig fs;
 
 void report(const char* what, const std::string& name) {
-  std::string line = std::string(what) + " " + name + ": " +
-                     PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+  std::string line =
+      std::string(what) + " " + name + ": " + PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
   sys_log_error(line.c_str());
 }
 

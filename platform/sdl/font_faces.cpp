@@ -40,8 +40,7 @@ void query_families(const std::vector<uint8_t>& bytes, PrivateFont& pf) {
   long faces = 1;
   for (long i = 0; i < faces; ++i) {
     FT_Face face;
-    if (FT_New_Memory_Face(lib, bytes.data(), static_cast<FT_Long>(bytes.size()), i, &face))
-      break;
+    if (FT_New_Memory_Face(lib, bytes.data(), static_cast<FT_Long>(bytes.size()), i, &face)) break;
     faces = face->num_faces;
     if (FcPattern* pat = FcFreeTypeQueryFace(face, reinterpret_cast<const FcChar8*>(""),
                                              static_cast<unsigned>(i), nullptr)) {

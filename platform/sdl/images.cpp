@@ -99,8 +99,7 @@ void gfx_free_image(int image) {
   im->texture = -1;
 }
 
-int gfx_load_image_grid(const char* path, int count, int across, int down, int w, int h,
-                        int* out) {
+int gfx_load_image_grid(const char* path, int count, int across, int down, int w, int h, int* out) {
   if (!out || count <= 0) return -1;
   for (int i = 0; i < count; ++i) out[i] = -1;
   if (across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > across * down) return -1;
@@ -162,8 +161,8 @@ void gfx_draw_stretched(int x1, int y1, int x2, int y2, int image, int transpare
                static_cast<SDL_RendererFlip>(flip), transparent != 0);
 }
 
-void gfx_draw_rotated(double cx, double cy, double scale, double angle, int image,
-                      int transparent, int flip) {
+void gfx_draw_rotated(double cx, double cy, double scale, double angle, int image, int transparent,
+                      int flip) {
   Image* im = image_at(image);
   if (!im) return;
   const double w = im->rect.w * scale, h = im->rect.h * scale;

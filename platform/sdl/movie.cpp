@@ -115,9 +115,11 @@ bool open_streams(Movie& m, const char* path) {
 }
 
 int64_t frame_ms(const Movie& m, const AVFrame* f) {
-  const int64_t pts = f->best_effort_timestamp != AV_NOPTS_VALUE ? f->best_effort_timestamp : f->pts;
+  const int64_t pts =
+      f->best_effort_timestamp != AV_NOPTS_VALUE ? f->best_effort_timestamp : f->pts;
   if (pts == AV_NOPTS_VALUE) return m.next_ms;
-  return av_rescale_q(pts - m.start_pts, m.format->streams[m.stream]->time_base, AVRational{1, 1000});
+  return av_rescale_q(pts - m.start_pts, m.format->streams[m.stream]->time_base,
+                      AVRational{1, 1000});
 }
 
 // Decodes the next frame into m.next; false at the end or on an error.
@@ -152,8 +154,9 @@ void upload(Movie& m, const AVFrame* f, Texture& t) {
       m.converted->height = t.h;
       if (av_frame_get_buffer(m.converted, 0) < 0) return av_frame_free(&m.converted);
     }
-    m.scaler = sws_getCachedContext(m.scaler, f->width, f->height, AVPixelFormat(f->format), t.w, t.h,
-                                    AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    m.scaler =
+        sws_getCachedContext(m.scaler, f->width, f->height, AVPixelFormat(f->format), t.w, t.h,
+                             AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m.scaler) return;
     sws_scale(m.scaler, f->data, f->linesize, 0, f->height, m.converted->data,
               m.converted->linesize);

@@ -133,8 +133,8 @@ int gfx_set_target(int target) { return target == kBackBuffer && video.renderer 
 
 int gfx_save_screenshot(const char* path) {
   if (!path || !video.renderer || video.presented < 0) return -1;
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 24,
-                                                     SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 24, SDL_PIXELFORMAT_RGB24);
   if (!shot) return -1;
   SDL_SetRenderTarget(video.renderer, video.targets[video.presented]);
   int rc = SDL_RenderReadPixels(video.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,

@@ -150,7 +150,8 @@ void snd_play(int sound, int type, int from_start) {
   if (!from_start && playing) return;  // already sounding: nothing to resume
   if (looping)
     for (Play& p : s->plays) p.active = false;  // a loop never overlaps itself
-  auto slot = std::find_if(s->plays.begin(), s->plays.end(), [](const Play& p) { return !p.active; });
+  auto slot =
+      std::find_if(s->plays.begin(), s->plays.end(), [](const Play& p) { return !p.active; });
   if (slot == s->plays.end())
     slot = std::min_element(s->plays.begin(), s->plays.end(),
                             [](const Play& a, const Play& b) { return a.started < b.started; });

@@ -27,15 +27,13 @@ bool create_window() {
   if (!video.window) return false;
   if (!settings.windowed) SDL_ShowCursor(SDL_DISABLE);
   // Drawing pace comes from the game's own frame schedule, so no vsync.
-  video.renderer = SDL_CreateRenderer(video.window, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  video.renderer =
+      SDL_CreateRenderer(video.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!video.renderer) video.renderer = SDL_CreateRenderer(video.window, -1, SDL_RENDERER_SOFTWARE);
   return video.renderer && gfx_init_targets();
 }
 
-void fail(const char* what) {
-  sys_log_error((std::string(what) + ": " + SDL_GetError()).c_str());
-}
+void fail(const char* what) { sys_log_error((std::string(what) + ": " + SDL_GetError()).c_str()); }
 
 }  // namespace
 }  // namespace sdlbk
@@ -55,9 +53,13 @@ int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text) {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい"},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ"},
   };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr,
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                               nullptr,
                                utf8_caption ? utf8_caption : "",
-                               utf8_text ? utf8_text : "", 2, buttons, nullptr};
+                               utf8_text ? utf8_text : "",
+                               2,
+                               buttons,
+                               nullptr};
   int answer = -1;
   const int rc = SDL_ShowMessageBox(&box, &answer);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -112,8 +112,7 @@ TextEntry* cached_text(int handle, const char* s, uint32_t colour, uint32_t edge
   stats.renders++;
   auto e = std::make_unique<TextEntry>(
       TextEntry{handle, colour, edge_colour, s, Texture{}, f->outline ? f->edge : 0, video.frame});
-  if (!texture_from_surface(e->texture, rasterise(*f, s, colour, edge_colour)))
-    return nullptr;
+  if (!texture_from_surface(e->texture, rasterise(*f, s, colour, edge_colour))) return nullptr;
   return text_cache.emplace(key, std::move(e))->second.get();
 }
 

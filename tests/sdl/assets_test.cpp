@@ -13,12 +13,12 @@ fixtures::Bytes solid_png(uint32_t rgb) {
 
 void make_archived_tree() {
   fixtures::write_file("GameData/img/both.png", solid_png(0xFF0000));
-  fixtures::write_file("GameData.dat",
-                       fixtures::zip_bytes({{"img/both.png", solid_png(0x0000FF)},
-                                            {"img/sub/only_in_archive.png", solid_png(0x00FF00)},
-                                            {"se/tick.wav", fixtures::wav_bytes(100, [](size_t) {
-                                               return int16_t(1000);
-                                             })}}));
+  fixtures::write_file(
+      "GameData.dat",
+      fixtures::zip_bytes(
+          {{"img/both.png", solid_png(0x0000FF)},
+           {"img/sub/only_in_archive.png", solid_png(0x00FF00)},
+           {"se/tick.wav", fixtures::wav_bytes(100, [](size_t) { return int16_t(1000); })}}));
   // A damaged archive next to it must not stop the others from working.
   fixtures::write_file("Broken.dat", fixtures::Bytes{'P', 'K', 0, 0});
 }

@@ -22,13 +22,14 @@ namespace fs = std::filesystem;
 
 // No window and no sound card, however the tests are started: the software
 // renderer gives exact pixels, and the dummy audio device still runs the mixer.
-const bool kDummyDrivers = setenv("SDL_VIDEODRIVER", "dummy", 1) == 0 &&
-                           setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;
+const bool kDummyDrivers =
+    setenv("SDL_VIDEODRIVER", "dummy", 1) == 0 && setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;
 
 void write_file(const fs::path& path, const Bytes& bytes) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes read_file(const fs::path& path) {
@@ -42,7 +43,8 @@ Bytes png_bytes(int w, int h, const PixelFn& pixel) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < w; ++x) row[x] = pixel(x, y);
   }
-  const fs::path tmp = fs::temp_directory_path() / ("sdl_fixture_" + std::to_string(getpid()) + ".png");
+  const fs::path tmp =
+      fs::temp_directory_path() / ("sdl_fixture_" + std::to_string(getpid()) + ".png");
   IMG_SavePNG(s, tmp.c_str());
   SDL_FreeSurface(s);
   Bytes bytes = read_file(tmp);
@@ -109,7 +111,8 @@ Bytes zip_bytes(const std::vector<std::pair<std::string, Bytes>>& entries) {
     const uint32_t crc = crc32(data);
     const uint32_t size = static_cast<uint32_t>(data.size());
     put32(out, 0x04034b50);
-    for (uint32_t v : {20u, 0u, 0u, 0u, 0x21u}) put16(out, v);  // version, flags, stored, time, date
+    for (uint32_t v : {20u, 0u, 0u, 0u, 0x21u})
+      put16(out, v);  // version, flags, stored, time, date
     put32(out, crc);
     put32(out, size);
     put32(out, size);
@@ -211,9 +214,11 @@ Picture read_picture(const std::string& path) {
   p.w = s->w;
   p.h = s->h;
   for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x)
-      p.pixels.push_back(Rgb{int((row[x] >> 16) & 0xFF), int((row[x] >> 8) & 0xFF), int(row[x] & 0xFF)});
+      p.pixels.push_back(
+          Rgb{int((row[x] >> 16) & 0xFF), int((row[x] >> 8) & 0xFF), int(row[x] & 0xFF)});
   }
   SDL_FreeSurface(s);
   return p;
@@ -254,7 +259,7 @@ void Backend::TearDown() {
   if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol &&
       std::abs(got.b - want.b) <= tol)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b
-                                       << "), want (" << want.r << ", " << want.g << ", "
-                                       << want.b << ") within " << tol;
+  return ::testing::AssertionFailure()
+         << "got (" << got.r << ", " << got.g << ", " << got.b << "), want (" << want.r << ", "
+         << want.g << ", " << want.b << ") within " << tol;
 }

@@ -1,14 +1,14 @@
 // Small files made at test time, and a way to look at the presented picture.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace fixtures {
 

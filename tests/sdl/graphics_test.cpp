@@ -30,15 +30,16 @@ class Graphics : public fixtures::Backend {
     fixtures::write_file("GameData/img/sheet.png", fixtures::png_bytes(40, 20, sheet_pixel));
     // Left half red at half alpha, right half grey opaque.
     fixtures::write_file("GameData/img/half.png", fixtures::png_bytes(20, 10, [](int x, int) {
-      return x < 10 ? 0x80FF0000u : 0xFF808080u;
-    }));
+                           return x < 10 ? 0x80FF0000u : 0xFF808080u;
+                         }));
     fixtures::write_file("GameData/img/black_see_through.png",
                          fixtures::png_bytes(10, 10, [](int, int) { return 0x80000000u; }));
     fixtures::write_file("GameData/img/grey.png",
                          fixtures::png_bytes(10, 10, [](int, int) { return 0xFF808080u; }));
     fixtures::write_file("GameData/img/grey100.png",
                          fixtures::png_bytes(10, 10, [](int, int) { return 0xFF646464u; }));
-    fixtures::write_file("GameData/img/bad.png", fixtures::Bytes{'n', 'o', 't', ' ', 'p', 'n', 'g'});
+    fixtures::write_file("GameData/img/bad.png",
+                         fixtures::Bytes{'n', 'o', 't', ' ', 'p', 'n', 'g'});
   }
 };
 
@@ -154,17 +155,37 @@ struct BlendCase {
 
 // Every case draws over a 10 x 10 box of the background colour.
 const BlendCase kBlendCases[] = {
-    {"none uses the alpha channel when transparent", "half", kBlendNone, 255, 1, 0x0000FF,
+    {"none uses the alpha channel when transparent",
+     "half",
+     kBlendNone,
+     255,
+     1,
+     0x0000FF,
      {128, 0, 127}},
     {"none opaque ignores alpha", "half", kBlendNone, 255, 0, 0x0000FF, {255, 0, 0}},
     {"alpha at half opacity", "grey", kBlendAlpha, 128, 1, 0x000000, {64, 64, 64}},
-    {"alpha opaque draw still uses the opacity", "half", kBlendAlpha, 128, 0, 0x0000FF,
+    {"alpha opaque draw still uses the opacity",
+     "half",
+     kBlendAlpha,
+     128,
+     0,
+     0x0000FF,
      {128, 0, 127}},
     {"additive scaled by the opacity", "grey100", kBlendAdd, 128, 1, 0x323232, {100, 100, 100}},
     {"multiply", "grey", kBlendMultiply, 255, 1, 0xC86432, {100, 50, 25}},
-    {"multiply weighted by source alpha", "black_see_through", kBlendMultiply, 255, 1, 0xC86432,
+    {"multiply weighted by source alpha",
+     "black_see_through",
+     kBlendMultiply,
+     255,
+     1,
+     0xC86432,
      {100, 50, 25}},
-    {"multiply weighted by opacity", "black_see_through", kBlendMultiply, 128, 0, 0xC86432,
+    {"multiply weighted by opacity",
+     "black_see_through",
+     kBlendMultiply,
+     128,
+     0,
+     0xC86432,
      {100, 50, 25}},
 };
 
@@ -182,7 +203,8 @@ TEST_F(Graphics, BlendModesOnTheSoftwareRenderer) {
   }
   const fixtures::Picture shot = fixtures::present_and_capture();
   i = 0;
-  for (const BlendCase& c : kBlendCases) EXPECT_TRUE(near_rgb(shot.at(20 * i++ + 5, 5), c.want, 2)) << c.name;
+  for (const BlendCase& c : kBlendCases)
+    EXPECT_TRUE(near_rgb(shot.at(20 * i++ + 5, 5), c.want, 2)) << c.name;
 }
 
 TEST_F(Graphics, BrightnessAndOpacityApplyToBoxesAndCircles) {

@@ -71,8 +71,8 @@ TEST(SoundCursor, VolumeAndPanGains) {
   struct GainCase {
     int volume, pan, left, right;
   };
-  const GainCase cases[] = {{255, 0, 256, 256},     {0, 0, 0, 0},         {255, -10000, 256, 0},
-                            {255, 10000, 0, 256},   {255, -5000, 256, 128}, {128, 0, 128, 128},
+  const GainCase cases[] = {{255, 0, 256, 256},   {0, 0, 0, 0},           {255, -10000, 256, 0},
+                            {255, 10000, 0, 256}, {255, -5000, 256, 128}, {128, 0, 128, 128},
                             {999, 99999, 0, 256}};
   for (const GainCase& c : cases) {
     int l = -1, r = -1;
@@ -87,8 +87,8 @@ class Sound : public fixtures::Backend {
   void make_assets() override {
     // A tenth of a second of a quiet square wave.
     fixtures::write_file("GameData/se/short.wav", fixtures::wav_bytes(4410, [](size_t i) {
-      return int16_t(i % 100 < 50 ? 3000 : -3000);
-    }));
+                           return int16_t(i % 100 < 50 ? 3000 : -3000);
+                         }));
     // Frame i holds the value i: the output tells where each frame came from.
     fixtures::write_file("GameData/se/ramp.wav",
                          fixtures::wav_bytes(4410, [](size_t i) { return int16_t(i); }));

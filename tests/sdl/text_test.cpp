@@ -51,12 +51,9 @@ struct FaceCase {
 
 TEST_F(Text, UnknownJapaneseFacesFallBackToJapaneseSerifOrSans) {
   const FaceCase cases[] = {
-      {"HG明朝E", "NotoSerifCJK"},
-      {"HGS明朝E", "NotoSerifCJK"},
-      {"HGPｺﾞｼｯｸE", "NotoSansCJK"},
-      {"ＭＳ ゴシック", "NotoSansCJK"},
-      {"sans-serif:lang=ja", "NotoSansCJK"},
-      {"DejaVu Sans", "DejaVuSans"},
+      {"HG明朝E", "NotoSerifCJK"},           {"HGS明朝E", "NotoSerifCJK"},
+      {"HGPｺﾞｼｯｸE", "NotoSansCJK"},          {"ＭＳ ゴシック", "NotoSansCJK"},
+      {"sans-serif:lang=ja", "NotoSansCJK"}, {"DejaVu Sans", "DejaVuSans"},
   };
   for (const FaceCase& c : cases)
     EXPECT_NE(sdlbk::font_file_for_face(c.face).find(c.file_part), std::string::npos) << c.face;
