@@ -20,7 +20,7 @@ void make_backgrounds() {
       cairo_move_to(cr, c, c);
       cairo_arc(cr, c, c, 400, a0, a1);
       cairo_close_path(cr);
-      set(cr, k % 2 ? hex(0x5A1220) : hex(0x1C1E44));
+      set(cr, k % 2 ? hex(0x44101C) : hex(0x1C1E40));
       cairo_fill(cr);
     }
     for (int r = 40; r < 370; r += 44) {

@@ -55,9 +55,14 @@ void set_output_root(std::string root) { g_root = std::move(root); }
 
 std::string output_path(std::string_view rel) { return g_root + "/" + std::string(rel); }
 
-void write_bytes(std::string_view rel, const std::vector<uint8_t>& bytes) {
+std::string prepare_output(std::string_view rel) {
   std::string p = output_path(rel);
   make_parent(p);
+  return p;
+}
+
+void write_bytes(std::string_view rel, const std::vector<uint8_t>& bytes) {
+  std::string p = prepare_output(rel);
   std::ofstream f(p, std::ios::binary);
   f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   if (!f) {
@@ -94,8 +99,7 @@ Canvas::~Canvas() {
 
 void Canvas::save(std::string_view rel) {
   cairo_surface_flush(surface);
-  std::string p = output_path(rel);
-  make_parent(p);
+  std::string p = prepare_output(rel);
   if (cairo_surface_write_to_png(surface, p.c_str()) != CAIRO_STATUS_SUCCESS) {
     std::fprintf(stderr, "cannot write %s\n", p.c_str());
     std::exit(1);

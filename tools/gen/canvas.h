@@ -18,6 +18,8 @@ namespace gen {
 // Root of the GameData tree being written; set once by main.
 void set_output_root(std::string root);
 std::string output_path(std::string_view rel);
+// The full path of a file about to be written, its folders made.
+std::string prepare_output(std::string_view rel);
 void write_bytes(std::string_view rel, const std::vector<uint8_t>& bytes);
 
 struct Rgb {

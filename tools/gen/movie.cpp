@@ -180,8 +180,7 @@ void make_movie() {
   draw_room(room.cr);
   Planes base = to_yuv(room.surface);
 
-  std::string path = output_path("movie/Room.wmv");
-  write_bytes("movie/Room.wmv", {});  // makes the folder
+  std::string path = prepare_output("movie/Room.wmv");
   AVFormatContext* oc = nullptr;
   if (avformat_alloc_output_context2(&oc, nullptr, "asf", path.c_str()) < 0) fail("asf output");
   oc->flags |= AVFMT_FLAG_BITEXACT;

@@ -5,6 +5,8 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -212,9 +214,7 @@ void make_music() {
     mix.l[i] = mix.l[i] / peak * 0.85f;
     mix.r[i] = mix.r[i] / peak * 0.85f;
   }
-  std::string path = output_path("music/bgm01.ogg");
-  write_bytes("music/bgm01.ogg", {});  // makes the folder
-  encode_ogg(path, mix.l, mix.r);
+  encode_ogg(prepare_output("music/bgm01.ogg"), mix.l, mix.r);
 }
 
 }  // namespace gen
