@@ -51,6 +51,8 @@ bool fs_ensure() {
     report("cannot start file system", "");
     return false;
   }
+  // ./play links the generated asset tree into the directory it runs from.
+  PHYSFS_permitSymbolicLinks(1);
   if (fs.mounted && !fs.dirty) return true;
   unmount_all();
   std::error_code ec;

@@ -29,7 +29,8 @@ class ProgramTest : public ::testing::Test {
 
   // Runs the game in the test's directory; returns its exit status.
   int run(const std::string& args) {
-    const std::string command = "cd '" + dir_.string() + "' && '" YOSE_BINARY "' " + args +
+    const std::string command = "cd '" + dir_.string() +
+                                "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" YOSE_BINARY "' " + args +
                                 " >stdout.txt 2>stderr.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
