@@ -9,6 +9,8 @@ extern "C" {
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +86,42 @@ void check_music(const fs::path& p) {
   int section = 0;
   EXPECT_GT(ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section), 0);
   ov_clear(&vf);
+}
+
+// Decodes n stereo frames from sample position at (left channel only).
+std::vector<int> decode_left(OggVorbis_File* vf, ogg_int64_t at, int n) {
+  std::vector<int> out;
+  if (ov_pcm_seek(vf, at) != 0) return out;
+  std::vector<int16_t> buf(4096);
+  int section = 0;
+  while (int(out.size()) < n) {
+    long got = ov_read(vf, reinterpret_cast<char*>(buf.data()), int(buf.size() * 2), 0, 2, 1, &section);
+    if (got <= 0) break;
+    for (long i = 0; i < got / 2 && int(out.size()) < n; i += 2) out.push_back(buf[i]);
+  }
+  return out;
+}
+
+int largest_step(const std::vector<int>& v) {
+  int m = 0;
+  for (size_t i = 1; i < v.size(); ++i) m = std::max(m, std::abs(v[i] - v[i - 1]));
+  return m;
+}
+
+// Playing on from the last sample into the loop point makes no jump larger
+// than the music itself makes nearby: no click at the seam.
+TEST(GameDataMusic, LoopSeamIsContinuous) {
+  OggVorbis_File vf;
+  ASSERT_EQ(ov_fopen((kRoot / "music/bgm01.ogg").c_str(), &vf), 0);
+  const ogg_int64_t total = ov_pcm_total(&vf, -1);
+  const ogg_int64_t loop = std::llround(assets::kMusicLoopSeconds * ov_info(&vf, -1)->rate);
+  std::vector<int> end = decode_left(&vf, total - 256, 256);
+  std::vector<int> start = decode_left(&vf, loop, 256);
+  ov_clear(&vf);
+  ASSERT_EQ(end.size(), 256u);
+  ASSERT_EQ(start.size(), 256u);
+  int seam = std::abs(start.front() - end.back());
+  EXPECT_LE(seam, std::max(largest_step(end), largest_step(start)) * 3 / 2 + 300);
 }
 
 void check_movie(const fs::path& p) {

@@ -98,9 +98,10 @@ void drums_bar(Stereo& mix, int bar, bool fill, bool full, uint64_t& seed) {
   for (int e : {1, 3, 5, 7}) mix.add(bell(1580, 0.35, 0.09, seed++), t0 + e * kEighth, 0.09, -0.5);
 }
 
-void render_tune(Stereo& mix) {
-  uint64_t seed = 1000;
-  // Intro: drums alone, then the clappers and the shamisen, then everything.
+// The intro and the looping part go to separate mixes: the intro must not
+// ring on into the loop, whose start is heard again after every repeat.
+void render_intro(Stereo& mix, uint64_t& seed) {
+  // Drums alone, then the clappers and the shamisen, then everything.
   for (int bar = 0; bar < kIntroBars; ++bar) {
     drums_bar(mix, bar, bar % 2 == 1, bar >= 2, seed);
     if (bar >= 2) shamisen_bar(mix, bar, bar == 5 ? 57 : 50, seed);
@@ -108,6 +109,9 @@ void render_tune(Stereo& mix) {
       for (int e : {2, 6})  // hyoshigi: two wooden clappers
         mix.add(noise_burst(0.12, 0.02, 2200, 6, seed++), bar_time(bar) + e * kEighth, 0.4, 0.2);
   }
+}
+
+void render_loop(Stereo& mix, uint64_t& seed) {
   for (int bar = 0; bar < kLoopBars; ++bar) {
     int b = kIntroBars + bar;
     drums_bar(mix, b, bar % 4 == 3, true, seed);
@@ -194,27 +198,34 @@ void encode_ogg(const std::string& path, const Samples& l, const Samples& r) {
 }  // namespace
 
 void make_music() {
-  Stereo mix;
-  render_tune(mix);
   const size_t loop_at = size_t(std::lround(assets::kMusicLoopSeconds * kRate));
   const size_t end = size_t(std::lround(bar_time(kIntroBars + kLoopBars) * kRate));
-  size_t longest = std::max(mix.l.size(), mix.r.size());
-  mix.l.resize(longest, 0.0f);
-  mix.r.resize(longest, 0.0f);
-  // Fold everything that rings past the end back onto the loop's start.
-  for (size_t i = end; i < longest; ++i) {
-    mix.l[loop_at + (i - end)] += mix.l[i];
-    mix.r[loop_at + (i - end)] += mix.r[i];
+  uint64_t seed = 1000;
+  Stereo intro, loop;
+  render_intro(intro, seed);
+  render_loop(loop, seed);
+  // The intro's last ringing is faded out over 20 ms before the loop point.
+  const size_t fade = kRate / 50;
+  for (Samples* ch : {&intro.l, &intro.r}) {
+    ch->resize(loop_at, 0.0f);
+    for (size_t i = 0; i < fade; ++i) (*ch)[loop_at - 1 - i] *= float(double(i) / fade);
   }
-  mix.l.resize(end);
-  mix.r.resize(end);
+  // Everything the loop rings on past its end is folded back onto its start.
+  Samples out[2];
+  const Samples* parts[2][2] = {{&intro.l, &loop.l}, {&intro.r, &loop.r}};
   float peak = 1e-6f;
-  for (size_t i = 0; i < end; ++i) peak = std::max({peak, std::fabs(mix.l[i]), std::fabs(mix.r[i])});
-  for (size_t i = 0; i < end; ++i) {
-    mix.l[i] = mix.l[i] / peak * 0.85f;
-    mix.r[i] = mix.r[i] / peak * 0.85f;
+  for (int c = 0; c < 2; ++c) {
+    Samples& o = out[c];
+    o.assign(end, 0.0f);
+    const Samples& in = *parts[c][0];
+    const Samples& lp = *parts[c][1];
+    for (size_t i = 0; i < in.size(); ++i) o[i] += in[i];
+    for (size_t i = loop_at; i < lp.size(); ++i) o[i < end ? i : loop_at + (i - end) % (end - loop_at)] += lp[i];
+    for (float v : o) peak = std::max(peak, std::fabs(v));
   }
-  encode_ogg(prepare_output("music/bgm01.ogg"), mix.l, mix.r);
+  for (Samples& o : out)
+    for (float& v : o) v = v / peak * 0.85f;
+  encode_ogg(prepare_output("music/bgm01.ogg"), out[0], out[1]);
 }
 
 }  // namespace gen
