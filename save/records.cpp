@@ -46,8 +46,10 @@ void ensure_save_files() {
 
 void read_cleared_marks(SaveState& s) { read_cells(kFlagsFile, kFlagClearedMarks, 8, s.cleared_marks); }
 
+void read_story_history(SaveState& s) { read_cells(kSpellsFile, 0, kSpellHistoryCells, s.spell_history); }
+
 void read_spell_histories(SaveState& s) {
-  read_cells(kSpellsFile, 0, kSpellHistoryCells, s.spell_history);
+  read_story_history(s);
   read_cells(kSpellPracticeFile, 0, kPracticeHistoryCells, s.practice_history);
 }
 
@@ -62,6 +64,8 @@ void read_play_counts(SaveState& s, int character) {
   s.play_count = read_cell(kFlagsFile, kFlagPlayCountA + character);
   s.clear_count = read_cell(kFlagsFile, kFlagClearCountA + character);
 }
+
+void read_play_frames(SaveState& s) { s.play_frames = read_cell(kFlagsFile, kFlagPlayFrames); }
 
 void write_audio_config(const SaveState& s) {
   write_config_value(kCfgBgmVolume, s.bgm_volume);

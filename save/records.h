@@ -16,10 +16,13 @@ void ensure_save_files();
 
 void read_cleared_marks(SaveState& s);
 void read_spell_histories(SaveState& s);
+// Spells.svd alone (the records screen re-reads it when its page turns).
+void read_story_history(SaveState& s);
 // Flags.svd cells 14..18, then the capture-count rule (nothing written back).
 void read_practice_unlock(SaveState& s);
 void read_score_table(SaveState& s);
 void read_play_counts(SaveState& s, int character);
+void read_play_frames(SaveState& s);
 
 void write_audio_config(const SaveState& s);
 void write_pad_dead_zone(const InputState& in);

@@ -40,6 +40,9 @@ constexpr int spell_number_of_attack(int attack_no) {
   return 0;
 }
 
+// The story attack of spell card number 1..10: the inverse of the above.
+constexpr int attack_of_spell_number(int s) { return s == 10 ? 1 : s == 9 ? 2 : 19 - 2 * s; }
+
 struct HistoryCells {
   int challenge;
   int capture;

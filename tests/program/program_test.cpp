@@ -108,6 +108,33 @@ TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
   }
 }
 
+// Through the loading screen to the main menu, the music one step down in
+// the settings, back out, and "放送終了": the program ends by itself.
+TEST_F(ProgramTest, SettingsThenQuitFromTheMainMenu) {
+  write("run.txt",
+        "# the main menu opens at pass 211\n"
+        "215 down\n217\n219 down\n221\n223 down\n225\n"  // to 設定変更
+        "227 shot\n229\n"                                    // open the settings
+        "231 shot\n233\n235 down\n237\n"                   // edit the music volume, one step down
+        "250 bomb\n252\n"                                    // end the edit (saves)
+        "270 bomb\n272\n"                                    // leave the settings
+        "275 down\n277\n"                                    // to 放送終了
+        "290 shot\n292\n");
+  ASSERT_EQ(run("--windowed --fast --frames 400 --input run.txt --dump-state dump.json"), 0) << read("stderr.txt");
+  const std::string config = read("Config.svd");
+  ASSERT_EQ(config.size(), 16u);
+  double volumes[2];
+  std::memcpy(volumes, config.data(), 16);
+  EXPECT_EQ(volumes[0], 242.25);
+  EXPECT_EQ(volumes[1], 255.0);
+  const std::string dump = read("dump.json");
+  EXPECT_EQ(field(dump, "func_state"), 5);
+  // Chosen at pass 290, 31 frames of fade, the quit on pass 322.
+  EXPECT_EQ(field(dump, "passes"), 323);
+  EXPECT_EQ(field(dump, "menu_screen"), 5);
+  EXPECT_EQ(size_of("Spells.svd"), 40u);
+}
+
 TEST_F(ProgramTest, RecordThenReplayGivesTheSameDump) {
   write("run.txt", "seed 5\n0\n215 shot\n230 down\n240 down shot\n250\n260 up\n262\n");
   ASSERT_EQ(run("--windowed --fast --frames 300 --input run.txt --record rec.txt --dump-state a.json"), 0)

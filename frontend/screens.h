@@ -1,0 +1,42 @@
+// The menu screens of the front end. Each has an input handler, run first
+// in its frame, and a drawing step, run after the backdrop and the title
+// overlay (front_end_frame calls them by menu_screen).
+#pragma once
+
+#include <cstdint>
+
+struct GameState;
+
+// Values of MenuState::menu_screen.
+enum MenuScreen : int32_t {
+  kMenuMain = 1,
+  kMenuDifficulty = 2,
+  kMenuRecords = 3,
+  kMenuSettings = 4,
+  kMenuQuitting = 5,
+  kMenuCharacter = 6,
+  kMenuStarting = 7,
+  kMenuPractice = 8,
+};
+
+void main_menu_input(GameState& gs);
+void draw_main_menu(const GameState& gs);
+
+void difficulty_select_input(GameState& gs);
+void draw_difficulty_select(const GameState& gs);
+
+void character_select_input(GameState& gs);
+void draw_character_select(const GameState& gs);
+
+void spell_practice_input(GameState& gs);
+void draw_spell_practice(const GameState& gs);
+
+void records_input(GameState& gs);
+void draw_records(const GameState& gs);
+
+void settings_input(GameState& gs);
+void draw_settings(const GameState& gs);
+
+// The player character (0 = A, 1 = B) and its hit, graze and item-magnet
+// radii, as a story run or a practice run starts with them.
+void choose_player_character(GameState& gs, int character);

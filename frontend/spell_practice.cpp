@@ -1,0 +1,151 @@
+// Screen 8: spell practice. cursor is the row (difficulty 1..4, or 5 for
+// the extra cards), side the character, list_cursor the card; the first
+// decide moves the focus from row and character into the card list.
+#include <cstdio>
+
+#include "app/game_state.h"
+#include "app/game_texts.h"
+#include "frontend/menu_draw.h"
+#include "frontend/menu_input.h"
+#include "frontend/screens.h"
+#include "platform/platform.h"
+#include "save/save_layout.h"
+
+namespace {
+
+constexpr int kExtraRow = 5;
+
+constexpr const char* kExtraConditions[5] = {
+    "Normal以上でクリアする。自機は問わない",
+    "Normal以上でカザも竜胆もクリアする",
+    "Normal以上で65000000点以上獲得してクリアする。自機は問わない",
+    "スペルプラクティスでどちらか一方の自機で30枚以上取得する",
+    "スペルプラクティスでどちらか一方の自機でこれ以外の全てのスペカを取得する",
+};
+
+int cards_on_row(int row) { return row == kExtraRow ? 5 : 10; }
+
+// The story cards follow the order of the records list; the extras are
+// attacks 19..23.
+int card_attack(int row, int card) { return row == kExtraRow ? 18 + card : attack_of_spell_number(card); }
+
+// What the list shows of one card for the character on `side`.
+struct CardView {
+  int story_challenges;
+  int practice_challenges;
+  int practice_captures;
+  bool available;  // may be started
+  bool known;      // its name is shown
+};
+
+CardView view_card(const GameState& gs, int row, int card, int side) {
+  const HistoryCells cells = history_cells(card_attack(row, card), row, side - 1);
+  const SaveState& s = gs.save;
+  CardView v{};
+  v.practice_challenges = s.practice_history[cells.challenge];
+  v.practice_captures = s.practice_history[cells.capture];
+  if (row == kExtraRow) {
+    v.available = s.practice_unlock[card] > 0;
+    v.known = s.practice_unlock[card] == 1;
+  } else {
+    // A card met once in a story run on this row with this character.
+    v.story_challenges = s.spell_history[cells.challenge];
+    v.available = v.known = v.story_challenges > 0;
+  }
+  return v;
+}
+
+void start_card(GameState& gs) {
+  MenuState& m = gs.menu;
+  if (!view_card(gs, m.cursor, m.list_cursor, m.side).available) return;
+  play_menu_sound(gs, se_decide);
+  gs.difficulty = m.cursor;
+  choose_player_character(gs, m.side - 1);
+  gs.practice_mode = 1;
+  gs.practice_attack = card_attack(m.cursor, m.list_cursor);
+  m.menu_screen = kMenuStarting;
+}
+
+void draw_card_line(const GameState& gs, int row, int card) {
+  const CardView v = view_card(gs, row, card, gs.menu.side);
+  const int font = gs.assets.font[10];
+  const int y = 150 + 20 * (card - 1);
+  const uint32_t colour = v.practice_captures > 0 ? light_cyan() : v.known ? white() : grey();
+  font_draw_format(50, y, colour, font, "No.%d", row == kExtraRow ? 40 + card : 4 * (card - 1) + row);
+  const char* name = kHiddenCardText;
+  if (v.known) {
+    name = row == kExtraRow && v.practice_challenges == 0 ? "挑戦者歓迎中！！"
+                                                          : spell_card_name(row, card, gs.menu.side - 1);
+  }
+  font_draw_text(115, y, name, colour, font);
+  font_draw_format(500, y, colour, font, "%d", v.practice_captures);
+  font_draw_text(530, y, "/", colour, font);
+  font_draw_format(545, y, colour, font, "%d", v.practice_challenges);
+}
+
+// The chosen card's comment, earned by capturing it in practice.
+void draw_card_comment(const GameState& gs) {
+  const MenuState& m = gs.menu;
+  const int font = gs.assets.font[10];
+  if (view_card(gs, m.cursor, m.list_cursor, m.side).practice_captures <= 0) {
+    font_draw_text(50, 380, kHiddenCardText, white(), font);
+    font_draw_text(50, 400, kHiddenCardText, white(), font);
+    return;
+  }
+  const int lines = card_comment_line_count(m.cursor, m.list_cursor, m.side - 1);
+  for (int line = 0; line < lines && line < 2; ++line)
+    font_draw_text(50, 380 + 20 * line, card_comment(m.cursor, m.list_cursor, m.side - 1, line), white(), font);
+}
+
+}  // namespace
+
+void spell_practice_input(GameState& gs) {
+  MenuState& m = gs.menu;
+  advance_menu_locks(m);
+  int32_t& focused = gs.practice_focus ? m.list_cursor : m.cursor;
+  if (move_vertical(gs, focused, gs.practice_focus ? cards_on_row(m.cursor) : 5)) return;
+  if (!gs.practice_focus && toggle_horizontal(gs, m.side)) return;
+  if (decide_pressed(gs)) {
+    // Both decides here set the move lock, not the decide lock, so a
+    // cancel straight after one is still heard.
+    if (gs.practice_focus) {
+      start_card(gs);
+    } else {
+      play_menu_sound(gs, se_decide);
+      gs.practice_focus = 1;
+    }
+    m.move_lock = 1;
+  } else if (cancel_pressed(gs)) {
+    accept_cancel(gs);
+    if (gs.practice_focus) {
+      gs.practice_focus = 0;
+    } else {
+      m.menu_screen = kMenuMain;
+      m.cursor = 2;
+      m.side = 1;
+    }
+    m.list_cursor = 1;
+  }
+}
+
+void draw_spell_practice(const GameState& gs) {
+  const MenuState& m = gs.menu;
+  const int font = gs.assets.font[10];
+  draw_screen_heading(gs, "SPELL PRACTICE", "演題練習");
+  draw_row_label(gs, m.cursor);
+  font_draw_text(50, 100, character_name(m.side), white(), gs.assets.font[7]);
+  if (!gs.practice_focus) draw_choice_arrows(gs);
+  for (int card = 1; card <= cards_on_row(m.cursor); ++card) draw_card_line(gs, m.cursor, card);
+  if (gs.practice_focus) {
+    font_draw_text(30, 130 + 20 * m.list_cursor, "→", yellow(), font);
+    draw_card_comment(gs);
+    if (m.cursor == kExtraRow) {
+      font_draw_text(50, 320, "挑戦可能条件", white(), font);
+      font_draw_text(50, 340, kExtraConditions[m.list_cursor - 1], white(), font);
+    }
+  }
+  if (m.cursor == kExtraRow) {
+    font_draw_text(50, 380, "この先には極悪非道な鬼畜弾幕が待ち構えています", white(), font);
+    font_draw_text(50, 400, "それでも挑戦しますか？", white(), font);
+  }
+}

@@ -1,0 +1,250 @@
+// The settings screen: volumes, dead zone, pad buttons, defaults.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "front_end_fixture.h"
+#include "save/save_layout.h"
+
+namespace {
+
+using headless::DrawCall;
+
+class SettingsScreenTest : public FrontEndFixture {
+ protected:
+  void SetUp() override {
+    FrontEndFixture::SetUp();
+    open_from_main_menu(4);
+    ASSERT_EQ(gs->menu.menu_screen, 4);
+    headless::clear_sound_events();
+  }
+  void go_to_row(int row) {
+    while (gs->menu.cursor != row) pass({key::kDown}), pass();
+  }
+  std::vector<double> config_values() {
+    const std::vector<unsigned char> bytes = bytes_of(kConfigFile);
+    std::vector<double> values(bytes.size() / 8);
+    std::memcpy(values.data(), bytes.data(), values.size() * 8);
+    return values;
+  }
+  std::vector<int32_t> buttons() const {
+    const InputState& in = gs->input;
+    return {in.btn_shot, in.btn_bomb, in.btn_slow, in.btn_pause, in.btn_skip};
+  }
+  std::string row_text(int y) { return text_at(draws_of_pass(), 75, y)->text; }
+};
+
+TEST_F(SettingsScreenTest, CursorMovesEveryPressWithoutAMoveLock) {
+  pass({key::kUp});
+  EXPECT_EQ(gs->menu.cursor, 10);
+  pass({key::kDown});
+  EXPECT_EQ(gs->menu.cursor, 1);
+  pass({key::kDown, key::kUp});  // up is checked first; down is held, not pressed anew
+  EXPECT_EQ(gs->menu.cursor, 10);
+  EXPECT_EQ(plays_of(se_choose), 3);
+}
+
+TEST_F(SettingsScreenTest, VolumeStepsOf5PercentDownToSilence) {
+  pass({key::kZ});  // edit the music volume
+  EXPECT_EQ(gs->menu.editing, 1);
+  EXPECT_EQ(plays_of(se_decide), 1);
+  EXPECT_EQ(row_text(80), "BGM音量　　100 %");
+  for (int step = 1; step <= 20; ++step) {
+    pass({key::kDown});
+    EXPECT_EQ(gs->save.bgm_volume, 255.0 - 12.75 * step);
+    EXPECT_EQ(headless::sound_volume(gs->assets.bgm[1]), static_cast<int>(255.0 - 12.75 * step));
+    EXPECT_EQ(row_text(80), "BGM音量　　" + std::to_string(100 - 5 * step) + " %") << step;
+  }
+  EXPECT_EQ(plays_of(se_choose), 20);
+  pass({key::kDown});  // at the limit: nothing, not even a sound
+  pass();
+  EXPECT_EQ(gs->save.bgm_volume, 0.0);
+  EXPECT_EQ(plays_of(se_choose), 20);
+  EXPECT_EQ(gs->menu.cursor, 1);
+  pass({key::kUp});
+  EXPECT_EQ(gs->save.bgm_volume, 12.75);
+  EXPECT_EQ(row_text(80), "BGM音量　　5 %");
+}
+
+TEST_F(SettingsScreenTest, ValuesStopAtTheirTopWithoutSound) {
+  const struct {
+    int row;
+    int text_y;
+    const char* shown_after_down;
+  } cases[] = {
+      {1, 80, "BGM音量　　95 %"},
+      {2, 110, "SE音量　　  95 %"},
+  };
+  for (const auto& c : cases) {
+    go_to_row(c.row);
+    pass({key::kZ});
+    headless::clear_sound_events();
+    pass({key::kUp});
+    EXPECT_EQ(plays_of(se_choose), 0) << c.row;
+    pass({key::kDown});
+    EXPECT_EQ(row_text(c.text_y), c.shown_after_down);
+    EXPECT_EQ(plays_of(se_choose), 1);
+    idle(15);
+    pass({key::kX});
+    EXPECT_EQ(gs->menu.editing, 0);
+    idle(15);
+  }
+  EXPECT_EQ(headless::sound_volume(gs->assets.se[se_choose]), 242);
+  EXPECT_EQ(headless::sound_volume(gs->assets.se[se_kinoko]), 242);
+}
+
+TEST_F(SettingsScreenTest, DeadZoneStepsBy50AndAppliesAtOnce) {
+  go_to_row(3);
+  pass({key::kZ});
+  pass({key::kUp});
+  EXPECT_EQ(gs->input.pad_dead_zone, 650);
+  EXPECT_DOUBLE_EQ(headless::pad_dead_zone(), 0.65);
+  for (int i = 0; i < 10; ++i) pass(), pass({key::kUp});
+  EXPECT_EQ(gs->input.pad_dead_zone, 1000);
+  EXPECT_EQ(row_text(140), "パッドの遊び　　  1000");
+}
+
+TEST_F(SettingsScreenTest, LeavingAnEditSavesVolumesAndDeadZone) {
+  pass({key::kZ});
+  pass({key::kDown});
+  ASSERT_TRUE(std::filesystem::exists(kConfigFile));
+  EXPECT_EQ(config_values(), (std::vector<double>{255.0, 255.0}));  // nothing written yet
+  idle(15);
+  pass({key::kX});
+  EXPECT_EQ(gs->menu.editing, 0);
+  EXPECT_EQ(gs->menu.menu_screen, 4);
+  EXPECT_EQ(gs->menu.decide_lock, 1);
+  EXPECT_EQ(plays_of(se_cancel), 1);
+  EXPECT_EQ(config_values(), (std::vector<double>{242.25, 255.0}));
+  EXPECT_EQ(cells_of(kPadConfigFile), (std::vector<int32_t>{600, 5, 4, 11, 6, 13}));
+}
+
+TEST_F(SettingsScreenTest, DecideIsNotHeldBackByTheLockButCancelIs) {
+  // Straight from the main menu the decide lock is still on.
+  restart();
+  gs->menu.cursor = 4;
+  pass({key::kZ});
+  ASSERT_EQ(gs->menu.menu_screen, 4);
+  pass({key::kX});
+  EXPECT_EQ(gs->menu.menu_screen, 4);
+  pass({key::kZ});
+  EXPECT_EQ(gs->menu.editing, 1);
+}
+
+// A held pad button becomes the highlighted row's button; one that already
+// had it takes the row's old one.
+TEST_F(SettingsScreenTest, HeldPadButtonIsAssignedAndSwapped) {
+  const struct {
+    const char* what;
+    int row;
+    uint32_t mask;
+    std::vector<int32_t> expected;  // shot, bomb, slow, pause, skip
+  } cases[] = {
+      {"button 3 (bit 6) on shot: pause takes 5", 4, 1u << 6, {6, 4, 11, 5, 13}},
+      {"bit 5 on bomb: shot takes 4", 5, 1u << 5, {4, 5, 11, 6, 13}},
+      {"a free bit on skip", 8, 1u << 15, {5, 4, 11, 6, 15}},
+      {"the highest held bit wins", 6, (1u << 9) | (1u << 12), {5, 4, 12, 6, 13}},
+      {"its own bit again", 4, 1u << 5, {5, 4, 11, 6, 13}},
+      {"with a direction held nothing changes", 4, (1u << 6) | 1u, {5, 4, 11, 6, 13}},
+      {"not on a button row", 3, 1u << 6, {5, 4, 11, 6, 13}},
+      {"not on row 9", 9, 1u << 6, {5, 4, 11, 6, 13}},
+  };
+  for (const auto& c : cases) {
+    gs->input.btn_shot = 5, gs->input.btn_bomb = 4, gs->input.btn_slow = 11;
+    gs->input.btn_pause = 6, gs->input.btn_skip = 13;
+    gs->menu.cursor = c.row;
+    pad = c.mask;
+    pass();
+    pass();  // held on: assigned again, still distinct
+    pad = 0;
+    pass();
+    EXPECT_EQ(buttons(), c.expected) << c.what;
+    EXPECT_EQ(gs->menu.menu_screen, 4) << c.what;
+  }
+  EXPECT_EQ(cells_of(kPadConfigFile), (std::vector<int32_t>{600, 5, 4, 11, 6, 13}));  // saved on leaving
+}
+
+TEST_F(SettingsScreenTest, KeyboardKeysStayWhereTheyAre) {
+  go_to_row(4);
+  pad = 1u << 6;
+  pass();
+  pad = 0;
+  pass();
+  ASSERT_EQ(gs->input.btn_shot, 6);
+  pass({key::kZ});
+  EXPECT_EQ(button_hold(gs->input, 6), 1);
+  EXPECT_EQ(button_hold(gs->input, 5), 0);
+}
+
+TEST_F(SettingsScreenTest, BombLeavesOnlyFromTheValueRowsAndRow9) {
+  for (int row = 1; row <= 10; ++row) {
+    restart();
+    open_from_main_menu(4);
+    gs->menu.cursor = row;
+    gs->input.btn_skip = 14;
+    pass({key::kX});
+    const bool leaves = row <= 3 || row == 9;
+    EXPECT_EQ(gs->menu.menu_screen, leaves ? 1 : 4) << row;
+    if (leaves) {
+      EXPECT_EQ(gs->menu.cursor, 4);
+      EXPECT_EQ(cells_of(kPadConfigFile), (std::vector<int32_t>{600, 5, 4, 11, 6, 14})) << row;
+    }
+  }
+}
+
+TEST_F(SettingsScreenTest, Row10LeavesAndSavesTheButtons) {
+  gs->input.btn_pause = 9;
+  go_to_row(10);
+  pass({key::kZ});
+  EXPECT_EQ(gs->menu.menu_screen, 1);
+  EXPECT_EQ(gs->menu.cursor, 4);
+  EXPECT_EQ(gs->menu.decide_lock, 1);
+  EXPECT_EQ(plays_of(se_decide), 1);
+  EXPECT_EQ(cells_of(kPadConfigFile), (std::vector<int32_t>{600, 5, 4, 11, 9, 13}));
+}
+
+TEST_F(SettingsScreenTest, DefaultsRestoreEffectsTo80Percent) {
+  gs->save.bgm_volume = 51.0;
+  gs->save.se_volume = 255.0;
+  gs->input.pad_dead_zone = 150;
+  gs->input.btn_shot = 7, gs->input.btn_bomb = 8, gs->input.btn_slow = 9;
+  gs->input.btn_pause = 10, gs->input.btn_skip = 12;
+  go_to_row(9);
+  pass({key::kZ});
+  EXPECT_EQ(gs->menu.menu_screen, 4);
+  EXPECT_EQ(gs->save.bgm_volume, 255.0);
+  EXPECT_EQ(gs->save.se_volume, 204.0);
+  EXPECT_EQ(buttons(), (std::vector<int32_t>{5, 4, 11, 6, 13}));
+  EXPECT_EQ(gs->input.pad_dead_zone, 600);
+  EXPECT_DOUBLE_EQ(headless::pad_dead_zone(), 0.6);
+  EXPECT_EQ(headless::sound_volume(gs->assets.bgm[1]), 255);
+  EXPECT_EQ(headless::sound_volume(gs->assets.se[se_decide]), 204);
+  EXPECT_EQ(config_values(), (std::vector<double>{255.0, 204.0}));
+  EXPECT_EQ(cells_of(kPadConfigFile), (std::vector<int32_t>{600, 5, 4, 11, 6, 13}));
+  EXPECT_EQ(row_text(110), "SE音量　　  80 %");
+}
+
+TEST_F(SettingsScreenTest, RowsArrowAndEditingColour) {
+  pass({key::kDown});
+  pass({key::kZ});
+  const auto calls = draws_of_pass();
+  const char* fixed[2] = {"設定をデフォルトに戻す", "タイトルに戻る"};
+  EXPECT_EQ(text_at(calls, 75, 320)->text, fixed[0]);
+  EXPECT_EQ(text_at(calls, 75, 350)->text, fixed[1]);
+  EXPECT_EQ(text_at(calls, 75, 170)->text, "パッド入力(ショット)　　  5");
+  EXPECT_EQ(text_at(calls, 75, 290)->text, "パッド入力(会話スキップ)　　  13");
+  for (int row = 1; row <= 8; ++row) {
+    const DrawCall* line = text_at(calls, 75, 50 + 30 * row);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->image, gs->assets.font[1]);
+    EXPECT_EQ(line->colour, row == 2 ? gfx_rgb(255, 255, 0) : gfx_rgb(255, 255, 255)) << row;
+  }
+  const DrawCall* arrow = find_text(calls, "→");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(arrow->x, 45);
+  EXPECT_EQ(arrow->y, 110);
+  EXPECT_NE(find_text(calls, "OPTION"), nullptr);
+  EXPECT_NE(find_text(calls, "楽屋裏"), nullptr);
+}
+
+}  // namespace
