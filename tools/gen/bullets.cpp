@@ -187,7 +187,7 @@ void big_orb(cairo_t* cr, double cx, double cy, Rgb c) {
   cairo_stroke(cr);
 }
 
-void ember(cairo_t* cr, double w, Rgb c) {
+void ember(cairo_t* cr, Rgb c) {
   // Head at the pivot point (7, 7), tail trailing down the cell.
   double hx = 7.5, hy = 7.5;
   cairo_move_to(cr, hx - 5.5, hy + 1);
@@ -212,7 +212,6 @@ void ember(cairo_t* cr, double w, Rgb c) {
   circle(cr, hx, hy, 2.6);
   set(cr, lighten(c, 0.85));
   cairo_fill(cr);
-  (void)w;
 }
 
 void ofuda(cairo_t* cr, double cx, double cy, Rgb c) {
@@ -476,7 +475,7 @@ void make_bullets() {
   {
     const auto& e = assets::entry("img/system/bullets/shot17.png");
     render(e.path, [&](Canvas& cv) {
-      cv.each_cell(e, [&](int i, int, int) { ember(cv.cr, e.cell_w, bullet_colour(i)); });
+      cv.each_cell(e, [&](int i, int, int) { ember(cv.cr, bullet_colour(i)); });
     });
   }
   shaped_row("img/system/bullets/shot18.png", p_needle, 0.4);

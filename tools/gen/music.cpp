@@ -125,7 +125,7 @@ void render_loop(Stereo& mix, uint64_t& seed) {
   }
 }
 
-void put_header(FILE* f, ogg_stream_state* os, vorbis_info* vi, vorbis_dsp_state* vd) {
+void put_header(FILE* f, ogg_stream_state* os, vorbis_dsp_state* vd) {
   vorbis_comment vc;
   vorbis_comment_init(&vc);
   vorbis_comment_add_tag(&vc, "TITLE", "寄席囃子");
@@ -141,7 +141,6 @@ void put_header(FILE* f, ogg_stream_state* os, vorbis_info* vi, vorbis_dsp_state
     fwrite(og.body, 1, og.body_len, f);
   }
   vorbis_comment_clear(&vc);
-  (void)vi;
 }
 
 void encode_ogg(const std::string& path, const Samples& l, const Samples& r) {
@@ -159,7 +158,7 @@ void encode_ogg(const std::string& path, const Samples& l, const Samples& r) {
   vorbis_block_init(&vd, &vb);
   ogg_stream_state os;
   ogg_stream_init(&os, 0x59534531);  // a fixed serial keeps the file identical run to run
-  put_header(f, &os, &vi, &vd);
+  put_header(f, &os, &vd);
   const size_t chunk = 4096;
   bool eos = false;
   for (size_t pos = 0; !eos;) {
