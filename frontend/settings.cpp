@@ -29,8 +29,8 @@ int32_t* button_of_row(InputState& in, int row) {
 int volume_percent(double volume) { return static_cast<int>(volume * 100 / 255); }
 
 // One step of the value being edited, up (+1) or down (-1). At a limit
-// nothing changes and no sound plays. Limits are tested as bounds so that
-// a value read from a damaged file still stays inside them.
+// nothing changes and no sound plays. Limits are tested as bounds, so a
+// damaged value off the 12.75 grid cannot run on past them.
 void step_value(GameState& gs, int direction) {
   SaveState& s = gs.save;
   InputState& in = gs.input;
