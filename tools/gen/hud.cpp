@@ -43,7 +43,7 @@ void stage_frame(Canvas& cv) {
   // The name card: the house's own crest and the show's title in brush letters.
   lantern(cr, 460, 350, 44, pal::red, "寄");
   lantern(cr, 596, 350, 44, pal::red, "席");
-  text_vertical(cr, {Face::brush, 30, false}, "寄席幻燈", 528, 316, pal::paper, 1.5, pal::ink);
+  text_vertical(cr, {Face::brush, 30, false}, "寄席弾幕", 528, 316, pal::paper, 1.5, pal::ink);
   crest_feathers(cr, 460, 430, 18, pal::gold);
   crest_feathers(cr, 596, 430, 18, pal::gold);
   // Playfield window with a gold and red surround.

@@ -40,15 +40,15 @@ void stage_backdrop(Canvas& cv) {
   set(cr, hex(0xD84048));
   cairo_fill(cr);
   cushion_side(cr, 250, 310, 120, 20, hex(0x6A2C8E));
-  // The name stand (mekuri) to the right of the dais.
-  cairo_rectangle(cr, 404, 220, 8, 140);
-  cairo_rectangle(cr, 484, 220, 8, 140);
+  // The name stand (mekuri) to the left of the dais, clear of the menu column.
+  cairo_rectangle(cr, 44, 220, 8, 140);
+  cairo_rectangle(cr, 124, 220, 8, 140);
   set(cr, hex(0x3A2414));
   cairo_fill(cr);
-  cairo_rectangle(cr, 412, 210, 72, 140);
+  cairo_rectangle(cr, 52, 210, 72, 140);
   set(cr, pal::paper);
   cairo_fill(cr);
-  text_vertical(cr, {Face::brush, 40, false}, "羽ノ糸", 448, 220, pal::ink);
+  text_vertical(cr, {Face::brush, 40, false}, "羽ノ糸", 88, 220, pal::ink);
   // Footlights.
   for (int x = 20; x < 640; x += 60) glow(cr, x, 478, 26, hex(0xFFC870), 0.35);
 }
@@ -118,11 +118,11 @@ void logo(Canvas& cv) {
   circle(cr, 172, 84, 74);
   radial(cr, 150, 60, 110, {{0.0, {hex(0xE0404A), 0.95}}, {1.0, {pal::deep_red, 0.95}}});
   cairo_fill(cr);
-  text(cr, {Face::brush, 92, false}, "寄席幻燈", 172, 116, Align::centre, pal::paper, 1.0, 4.5,
+  text(cr, {Face::brush, 92, false}, "寄席弾幕", 172, 116, Align::centre, pal::paper, 1.0, 4.5,
        pal::ink);
-  text(cr, {Face::serif, 15, true}, "YOSE  GENTOU", 172, 146, Align::centre, pal::light_gold, 1.0,
+  text(cr, {Face::serif, 15, true}, "YOSE  DANMAKU", 172, 146, Align::centre, pal::light_gold, 1.0,
        2, pal::ink);
-  text(cr, {Face::serif, 15, true}, "～ 笑う門には弾来る ～", 172, 170, Align::centre, pal::paper,
+  text(cr, {Face::serif, 15, true}, "～ Parade of Tumbling Apprentices. ～", 172, 170, Align::centre, pal::paper,
        1.0, 2.5, pal::deep_red);
 }
 
@@ -142,7 +142,7 @@ void loading_back(Canvas& cv) {
   crest_feathers(cr, 320, 200, 150, hex(0x1A2046));
   lantern(cr, 90, 150, 110, pal::red, "寄");
   lantern(cr, 550, 150, 110, pal::red, "席");
-  text(cr, {Face::brush, 72, false}, "寄席幻燈", 320, 230, Align::centre, pal::paper, 1.0, 3,
+  text(cr, {Face::brush, 72, false}, "寄席弾幕", 320, 230, Align::centre, pal::paper, 1.0, 3,
        pal::ink);
   text(cr, {Face::serif, 18, true}, "まもなく開演いたします", 320, 280, Align::centre,
        pal::light_gold);
