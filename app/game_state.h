@@ -6,8 +6,16 @@
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/pacing.h"
+#include "boss/boss_slot.h"
+#include "boss/dialogue_state.h"
+#include "boss/encounter_state.h"
 #include "frontend/menu_state.h"
+#include "render/overlay_menus.h"
 #include "save/save_state.h"
+#include "shooter/object_tables.h"
+#include "shooter/player_state.h"
+#include "shooter/run_state.h"
+#include "shooter/behaviours/behaviour_signals.h"
 
 // Scene states of the main loop.
 enum FuncState : int32_t {
@@ -19,7 +27,9 @@ enum FuncState : int32_t {
   kSceneQuit = 5,
 };
 
-struct GameState {
+// The run's counters, the player and the object tables are grouped in the
+// records GameState is made of, so their fields read as gs.score, gs.player_x.
+struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals {
   int32_t func_state = kSceneStartUp;
   PaceState pace;
   InputState input;
@@ -45,4 +55,10 @@ struct GameState {
 
   int32_t music_fade = 0;
   int32_t music_faded = 0;
+
+  BossSlot boss_slots[kBossSlots];
+  int32_t active_slot = 0;  // 0: no boss shown
+  EncounterState encounter;
+  DialogueState dialogue;
+  OverlayMenuState overlay_menus;
 };

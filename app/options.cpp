@@ -5,7 +5,8 @@
 
 const char* const kUsage =
     "usage: yose [--windowed | --fullscreen] [--frames N] [--fast] [--seed N]\n"
-    "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n";
+    "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
+    "            [--start story:D:C | --start practice:A:D:C]\n";
 
 namespace {
 
@@ -14,6 +15,33 @@ bool parse_count(const std::string& text, int64_t& out) {
   errno = 0;
   out = std::strtoll(text.c_str(), nullptr, 10);
   return errno == 0;
+}
+
+// story:D:C (difficulty 1..4) or practice:A:D:C (attack 1..23, difficulty
+// 1..5); C is the character, 0 or 1.
+bool parse_start(const std::string& text, StartChoice& out) {
+  std::vector<std::string> parts;
+  for (size_t from = 0;;) {
+    const size_t colon = text.find(':', from);
+    parts.push_back(text.substr(from, colon - from));
+    if (colon == std::string::npos) break;
+    from = colon + 1;
+  }
+  const bool practice = parts[0] == "practice";
+  if (!(practice ? parts.size() == 4 : parts[0] == "story" && parts.size() == 3)) return false;
+  int64_t numbers[3];
+  for (size_t i = 1; i < parts.size(); ++i) {
+    if (!parse_count(parts[i], numbers[i - 1])) return false;
+  }
+  const int64_t* n = numbers;
+  out.set = true;
+  out.practice_mode = practice ? 1 : 0;
+  out.practice_attack = practice ? static_cast<int32_t>(*n++) : 0;
+  out.difficulty = static_cast<int32_t>(n[0]);
+  out.character = static_cast<int32_t>(n[1]);
+  const bool attack_ok = !practice || (out.practice_attack >= 1 && out.practice_attack <= 23);
+  return attack_ok && out.difficulty >= 1 && out.difficulty <= (practice ? 5 : 4) && out.character >= 0 &&
+         out.character <= 1;
 }
 
 }  // namespace
@@ -53,6 +81,10 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       if (!value(out.record_file)) return false;
     } else if (opt == "--dump-state") {
       if (!value(out.dump_file)) return false;
+    } else if (opt == "--start") {
+      if (!value(v)) return false;
+      if (!parse_start(v, out.start))
+        return error = "--start needs story:D:C or practice:A:D:C, not '" + v + "'", false;
     } else if (opt == "--screenshot") {
       if (!value(v)) return false;
       const size_t colon = v.find(':');

@@ -6,6 +6,15 @@
 #include <string>
 #include <vector>
 
+// A run to start at once, skipping the loading screen and the menus.
+struct StartChoice {
+  bool set = false;
+  int32_t practice_mode = 0;
+  int32_t practice_attack = 0;
+  int32_t difficulty = 1;
+  int32_t character = 0;
+};
+
 struct Options {
   int windowed = -1;      // -1: ask the player at start-up
   int64_t frames = -1;    // end after this many passes; -1: no limit
@@ -15,6 +24,7 @@ struct Options {
   std::string input_file;
   std::string record_file;
   std::string dump_file;
+  StartChoice start;
   struct Screenshot {
     int64_t pass;
     std::string file;

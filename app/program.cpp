@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "app/main_loop.h"
+#include "app/quick_start.h"
 #include "app/state_dump.h"
 #include "platform/platform.h"
 
@@ -53,6 +54,7 @@ int run_program(const Options& options, InputScript* script) {
     std::fprintf(stderr, "yose: cannot write the recording %s\n", options.record_file.c_str());
 
   static GameState gs;
+  if (options.start.set) quick_start(gs, options.start);
   int64_t passes = 0;
   uint8_t keys[256];
   while (sys_pump() == 0 && gfx_clear() == 0) {

@@ -28,11 +28,25 @@ std::string state_dump_json(const GameState& gs, int64_t passes) {
   j.add("character", gs.character);
   j.add("practice_mode", gs.practice_mode);
   j.add("practice_attack", gs.practice_attack);
-  // The run's counters join as the run is built; until then they read 0.
-  for (const char* name : {"score", "hiscore", "lives", "bombs", "power", "point_value", "graze", "paused",
-                           "game_over", "player_x", "player_y", "player_state", "attack_no", "boss_hp",
-                           "bullet_count", "shot_count", "item_count", "effect_count"})
-    j.add(name, 0);
+  j.add("score", gs.score);
+  j.add("hiscore", gs.hiscore);
+  j.add("lives", gs.lives);
+  j.add("bombs", gs.bombs);
+  j.add("power", gs.power);
+  j.add("point_value", gs.point_value);
+  j.add("graze", gs.graze);
+  j.add("paused", gs.paused);
+  j.add("game_over", gs.game_over);
+  j.add("player_x", gs.player_x);
+  j.add("player_y", gs.player_y);
+  j.add("player_state", gs.player_state);
+  const BossSlot& boss = gs.boss_slots[gs.active_slot];
+  j.add("attack_no", boss.attack_no);
+  j.add("boss_hp", boss.hp);
+  j.add("bullet_count", gs.bullet_count);
+  j.add("shot_count", gs.shot_count);
+  j.add("item_count", gs.item_count);
+  j.add("effect_count", gs.effect_count);
   return j.close();
 }
 

@@ -99,6 +99,12 @@ TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
       {"--turbo", nullptr, "unknown option '--turbo'"},
       {"--input run.txt", "0 shot\n7 fly\n", "run.txt:2: unknown button 'fly'"},
       {"--input missing.txt", nullptr, "missing.txt: cannot open the input script"},
+      {"--start story:5:0", nullptr, "--start needs story:D:C or practice:A:D:C, not 'story:5:0'"},
+      {"--start story:1:2", nullptr, "not 'story:1:2'"},
+      {"--start story:1", nullptr, "not 'story:1'"},
+      {"--start practice:24:5:0", nullptr, "not 'practice:24:5:0'"},
+      {"--start practice:3:1", nullptr, "not 'practice:3:1'"},
+      {"--start arcade:1:0", nullptr, "not 'arcade:1:0'"},
   };
   for (const auto& c : cases) {
     if (c.script) write("run.txt", c.script);
@@ -133,6 +139,54 @@ TEST_F(ProgramTest, SettingsThenQuitFromTheMainMenu) {
   EXPECT_EQ(field(dump, "passes"), 323);
   EXPECT_EQ(field(dump, "menu_screen"), 5);
   EXPECT_EQ(size_of("Spells.svd"), 40u);
+}
+
+// Straight into a story run with character A, moving into each corner's
+// bounds while firing for 600 frames.
+TEST_F(ProgramTest, AStoryRunFromTheCommandLineMovesAndFiresWithinTheBounds) {
+  write("run.txt",
+        "0 shot left up\n"
+        "150 shot right\n"
+        "300 shot down slow\n"
+        "450 shot left\n");
+  ASSERT_EQ(run("--windowed --fast --frames 600 --start story:2:0 --input run.txt --dump-state dump.json"), 0)
+      << read("stderr.txt");
+  const std::string dump = read("dump.json");
+  EXPECT_EQ(field(dump, "func_state"), 4);
+  EXPECT_EQ(field(dump, "difficulty"), 2);
+  EXPECT_EQ(field(dump, "character"), 0);
+  EXPECT_EQ(field(dump, "practice_mode"), 0);
+  EXPECT_EQ(field(dump, "lives"), 3);
+  EXPECT_EQ(field(dump, "bombs"), 3);
+  EXPECT_EQ(field(dump, "game_over"), 0);
+  EXPECT_GT(field(dump, "shot_count"), 0);
+  const double x = field(dump, "player_x"), y = field(dump, "player_y");
+  EXPECT_TRUE(x != 224 || y != 348) << "the player never moved";
+  EXPECT_GE(x, 44);
+  EXPECT_LE(x, 48);  // held left for the last 150 frames
+  EXPECT_GE(y, 39);
+  EXPECT_LE(y, 443);
+  EXPECT_GT(y, 200);  // came down slowly from the top edge
+  // The save files of the first menu choice, and the run counted.
+  EXPECT_EQ(size_of("Spells.svd"), 40u);
+  EXPECT_TRUE(fs::exists(dir_ / "Score.svd"));
+  EXPECT_EQ(read("Flags.svd").substr(0, 4), std::string("\x01\0\0\0", 4));
+}
+
+TEST_F(ProgramTest, APracticeRunFromTheCommandLineStartsWithThePracticeCounters) {
+  ASSERT_EQ(run("--windowed --fast --frames 5 --start practice:21:5:1 --dump-state dump.json"), 0)
+      << read("stderr.txt");
+  const std::string dump = read("dump.json");
+  EXPECT_EQ(field(dump, "func_state"), 4);
+  EXPECT_EQ(field(dump, "practice_mode"), 1);
+  EXPECT_EQ(field(dump, "practice_attack"), 21);
+  EXPECT_EQ(field(dump, "difficulty"), 5);
+  EXPECT_EQ(field(dump, "character"), 1);
+  EXPECT_EQ(field(dump, "lives"), 1);
+  EXPECT_EQ(field(dump, "bombs"), 0);
+  EXPECT_EQ(field(dump, "power"), 4);
+  EXPECT_EQ(field(dump, "hiscore"), 0);
+  EXPECT_EQ(read("Flags.svd"), std::string("\0\0\0\0\x01\0\0\0", 8));
 }
 
 TEST_F(ProgramTest, RecordThenReplayGivesTheSameDump) {
