@@ -15,7 +15,6 @@
 #include "shooter/object_tables.h"
 #include "shooter/player_state.h"
 #include "shooter/run_state.h"
-#include "shooter/behaviours/behaviour_signals.h"
 
 // Scene states of the main loop.
 enum FuncState : int32_t {
@@ -29,7 +28,7 @@ enum FuncState : int32_t {
 
 // The run's counters, the player and the object tables are grouped in the
 // records GameState is made of, so their fields read as gs.score, gs.player_x.
-struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals {
+struct GameState : RunState, PlayerState, ObjectTables {
   int32_t func_state = kSceneStartUp;
   PaceState pace;
   InputState input;
