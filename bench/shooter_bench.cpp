@@ -30,21 +30,20 @@ Bullet* plain_bullet(GameState& gs, double x, double y) {
 }
 
 // 2000 plain bullets, 1000 shots and 2000 items standing in the upper field,
-// where they neither touch the player nor leave; the boss is up, so every
-// shot is tested against it.
+// where they neither touch the player nor leave; the boss is up above them,
+// so every shot is tested against it.
 void BM_UpdateFrameFullTables(benchmark::State& state) {
   auto gs = live_run();
   sys_srand(1);
   for (int i = 0; i < 2000; ++i) plain_bullet(*gs, 40 + sys_rand(360), 20 + sys_rand(300))->phase = 0;
-  for (int i = 0; i < 1000; ++i) spawn_shot(*gs, 1, i % 2, 40 + sys_rand(360), 20 + sys_rand(300), 0, 4.71238911, 0, 0, 8);
+  for (int i = 0; i < 1000; ++i) spawn_shot(*gs, 1, 0, 40 + sys_rand(360), 180 + sys_rand(140), 0, 4.71238911, 0, 0, 8);
   for (int i = 0; i < 2000; ++i) spawn_item(*gs, 1, i % 8, 40 + sys_rand(360), 20 + sys_rand(300), 0, 90, 0, 10);
   gs->active_slot = 1;
   BossSlot& boss = gs->boss_slots[1];
   boss.x = 224;
   boss.y = 100;
   boss.engaged = 1;
-  boss.invulnerable = 1;
-  boss.shot_radius = 0;
+  boss.shot_radius = 54;
   InputState& in = gs->input;
   in.pad_hold[in.btn_shot] = 5;
   int64_t frame = 0;
@@ -55,7 +54,8 @@ void BM_UpdateFrameFullTables(benchmark::State& state) {
     update_frame(*gs);
     ++frame;
   }
-  if (gs->bullet_count != 2000 || gs->shot_count != 1000 || gs->item_count != 2000 || gs->player_state != 0)
+  if (gs->bullet_count != 2000 || gs->shot_count != 1000 || gs->item_count != 2000 || gs->player_state != 0 ||
+      boss.hp != 0)
     state.SkipWithError("the tables did not stay full");
 }
 BENCHMARK(BM_UpdateFrameFullTables)->Unit(benchmark::kMillisecond);
