@@ -6,6 +6,7 @@
 #include "boss/boss_clocks.h"
 #include "platform/platform.h"
 #include "render/overlay_menus.h"
+#include "save/records.h"
 #include "save/save_file.h"
 #include "shooter/bullet_motion.h"
 #include "shooter/bullet_pool.h"
@@ -19,6 +20,20 @@ int32_t hold(const GameState& gs, int32_t bit) { return button_hold(gs.input, bi
 void play(const GameState& gs, int se_slot) { snd_play(gs.assets.se[se_slot], kPlayBackground, 1); }
 
 bool in_practice(const GameState& gs) { return gs.practice_mode == 1; }
+
+// A practised card starts with the power a story run brings to it.
+double practice_power(int32_t attack) {
+  switch (attack) {
+    case 17:
+      return 1.00;
+    case 15:
+      return 2.00;
+    case 13:
+      return 3.00;
+    default:
+      return 4.00;
+  }
+}
 
 void update_objects(GameState& gs) {
   for_each_live(gs.bullet_table, gs.bullet_count, [&](Bullet& b) { bullet_update(gs, b); });
@@ -105,16 +120,14 @@ void reset_run(GameState& gs) {
   if (in_practice(gs)) {
     gs.lives = 1;
     gs.bombs = 0;
-    gs.power = gs.practice_attack == 17 ? 1.00 : gs.practice_attack == 15 ? 2.00 : gs.practice_attack == 13 ? 3.00 : 4.00;
+    gs.power = practice_power(gs.practice_attack);
   }
   gs.hiscore = in_practice(gs) ? 0 : read_cell(kScoreFile, score_cell(gs.character, gs.difficulty));
 
-  SaveState& save = gs.save;
-  save.play_count = read_cell(kFlagsFile, kFlagPlayCountA + gs.character);
-  save.clear_count = read_cell(kFlagsFile, kFlagClearCountA + gs.character);
-  save.play_frames = read_cell(kFlagsFile, kFlagPlayFrames);
-  save.play_count += 1;
-  write_cell(kFlagsFile, kFlagPlayCountA + gs.character, save.play_count);
+  read_play_counts(gs.save, gs.character);
+  read_play_frames(gs.save);
+  gs.save.play_count += 1;
+  write_cell(kFlagsFile, kFlagPlayCountA + gs.character, gs.save.play_count);
 
   gs.player_x = 224;
   gs.player_y = 348;
