@@ -202,6 +202,22 @@ TEST_F(BulletPoolTest, IdentifiersStayUniqueAndFindTheirBullet) {
   }
 }
 
+TEST_F(BulletPoolTest, TheUpdateWalkVisitsAsManyBulletsAsWereLiveWhenItBegan) {
+  Bullet* first = spawn_at(10, 10);  // slot 0
+  spawn_at(20, 10);                  // slot 1000
+  Bullet* gap = spawn_at(30, 10);    // slot 1001
+  Bullet* last = spawn_at(40, 10);   // slot 1002
+  delete_bullet(*gs, gap->id);
+  std::vector<double> visited;
+  for_each_live(gs->bullet_table, gs->bullet_count, [&](Bullet& b) {
+    visited.push_back(b.x);
+    if (&b == first) spawn_at(99, 10);  // lands in slot 1001, further along
+  });
+  EXPECT_EQ(visited, (std::vector<double>{10, 20, 99}));
+  EXPECT_EQ(last->x, 40);
+  EXPECT_EQ(gs->bullet_count, 4);
+}
+
 TEST_F(BulletPoolTest, DeletingAnUnknownIdentifierDoesNothing) {
   spawn_at(100, 100);
   for (int32_t id : {1, 1999, 2000, -1, 123456}) delete_bullet(*gs, id);
