@@ -12,6 +12,7 @@
 #include "frontend/menu_state.h"
 #include "render/overlay_menus.h"
 #include "save/save_state.h"
+#include "shooter/behaviours/behaviour_signals.h"
 #include "shooter/object_tables.h"
 #include "shooter/player_state.h"
 #include "shooter/run_state.h"
@@ -28,7 +29,7 @@ enum FuncState : int32_t {
 
 // The run's counters, the player and the object tables are grouped in the
 // records GameState is made of, so their fields read as gs.score, gs.player_x.
-struct GameState : RunState, PlayerState, ObjectTables {
+struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals {
   int32_t func_state = kSceneStartUp;
   PaceState pace;
   InputState input;

@@ -116,6 +116,7 @@ void reset_run(GameState& gs) {
   gs.active_slot = 0;
   gs.encounter = EncounterState{};
   gs.dialogue = DialogueState{};
+  reset_behaviour_signals(gs);
 
   if (in_practice(gs)) {
     gs.lives = 1;
