@@ -61,4 +61,9 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals {
   EncounterState encounter;
   DialogueState dialogue;
   OverlayMenuState overlay_menus;
+  int32_t backdrop_portrait = 0;  // loaded by the cards that show a portrait behind the playfield
+
+  // The game frame's fades from and to black; zeroed at every game set-up.
+  int32_t fade_in_level = 0;
+  int32_t fade_out_level = 0;
 };

@@ -40,9 +40,22 @@ std::string state_dump_json(const GameState& gs, int64_t passes) {
   j.add("player_x", gs.player_x);
   j.add("player_y", gs.player_y);
   j.add("player_state", gs.player_state);
-  const BossSlot& boss = gs.boss_slots[gs.active_slot];
+  // Slot 1 is the boss, shown or not.
+  const BossSlot& boss = gs.boss_slots[1];
+  j.add("encounter_step", gs.encounter.step);
+  j.add("active_slot", gs.active_slot);
   j.add("attack_no", boss.attack_no);
+  j.add("attack_kind", boss.attack_kind);
   j.add("boss_hp", boss.hp);
+  j.add("boss_x", boss.x);
+  j.add("boss_y", boss.y);
+  j.add("time_left", boss.time_left);
+  j.add("spells_left", boss.spells_left);
+  j.add("attacks_done", boss.attacks_done);
+  j.add("finished", boss.finished);
+  j.add("bonus", boss.bonus);
+  j.add("capture_failed", boss.capture_failed);
+  j.add("talking", gs.dialogue.talking);
   j.add("bullet_count", gs.bullet_count);
   j.add("shot_count", gs.shot_count);
   j.add("item_count", gs.item_count);

@@ -1,5 +1,196 @@
 #include "boss/encounter.h"
 
 #include "app/game_state.h"
+#include "boss/attack_step.h"
+#include "boss/attack_table.h"
+#include "boss/dialogue.h"
+#include "platform/platform.h"
+#include "save/save_file.h"
+#include "save/save_layout.h"
+#include "shooter/music.h"
 
-void encounter_update(GameState&) {}
+namespace {
+
+// The practice run's closing delay counts in the value that also pulses the
+// menus' highlight.
+int32_t& post_frames(GameState& gs) { return gs.blink_alpha; }
+
+bool in_practice(const GameState& gs) { return gs.practice_mode == 1; }
+
+void start_dialogue(GameState& gs, int32_t no) {
+  dialogue_start(gs, no, -140, 98, 128, 128);
+  gs.dialogue.talking = 1;
+}
+
+// Step 0.
+void begin_encounter(GameState& gs) {
+  post_frames(gs) = 0;
+  gs.blink_rising = 0;
+  if (in_practice(gs)) {
+    start_boss_music(gs);
+    gs.encounter.step = 60;
+  }
+}
+
+// Step 60.
+void set_boss_up(GameState& gs) {
+  boss_setup(gs);
+  if (in_practice(gs)) {
+    gs.boss_slots[1].attack_no = gs.practice_attack;
+    gs.encounter.step = 70;
+  }
+}
+
+// Step 70: the gauge and the tuning values of the attack in progress, its
+// script (or the opening dialogue before attack 18), and the end of the fight.
+void attack_loop(GameState& gs) {
+  gs.active_slot = 1;
+  BossSlot& b = gs.boss_slots[1];
+  b.engaged = 1;
+  DialogueState& d = gs.dialogue;
+  const bool opening = b.attack_no == 18;
+  if (opening && d.talking == 0 && d.done == 0) start_dialogue(gs, 0);
+
+  AttackParams params;
+  if (!opening || d.done == 1) {
+    const GaugeLayout g = attack_gauge(b.attack_no, in_practice(gs));
+    if (g.style != 0) {
+      b.gauge_style = g.style;
+      gauge_setup(b, g.x1, g.x2, g.y, g.len1, g.len2);
+    }
+    params = attack_params(b.attack_no, gs.difficulty, gs.character);
+  }
+
+  if (d.talking == 1) {
+    dialogue_step(gs);
+  } else {
+    attack_step(gs, params);
+  }
+
+  EncounterState& e = gs.encounter;
+  if (b.finished == 1) {
+    e.hold = 0;
+    post_frames(gs) = 0;
+    if (in_practice(gs)) e.step = 110;
+  } else {
+    e.hold = 1;
+  }
+}
+
+// Step 110, practice only: 90 frames after the card the run ends.
+void practice_delay(GameState& gs) {
+  if (frozen(gs)) return;
+  post_frames(gs) += 1;
+  if (post_frames(gs) >= 90) gs.encounter.step = 300;
+}
+
+// Step 180.
+void closing_dialogue(GameState& gs) {
+  DialogueState& d = gs.dialogue;
+  if (d.talking == 0 && d.done == 0) start_dialogue(gs, 1);
+  dialogue_step(gs);
+  gs.encounter.hold = d.done == 1 ? 0 : 1;
+}
+
+void write_clear_records(GameState& gs) {
+  const int32_t c = gs.character, d = gs.difficulty;
+  if (gs.score == gs.hiscore) write_cell(kScoreFile, score_cell(c, d), gs.score);
+  gs.save.clear_count += 1;
+  write_cell(kFlagsFile, kFlagClearCountA + c, gs.save.clear_count);
+  write_cell(kFlagsFile, kFlagPlayFrames, gs.save.play_frames);
+  write_cell(kFlagsFile, cleared_mark_cell(c, d), 1);
+  if (d > 1) {
+    write_cell(kFlagsFile, kFlagHardClearA + c, 1);
+    if (gs.score > 64999999) write_cell(kFlagsFile, kFlagBigSales, 1);
+  }
+}
+
+// Step 300. A cleared story run fades the music out for 120 frames, records
+// the clear and returns to the title; a practice run opens its closing menu.
+// Returns true when the run has been left.
+bool run_end(GameState& gs) {
+  if (in_practice(gs)) {
+    // The value written does not change while the closing menu is open, so once is enough.
+    if (gs.lives != 0) {
+      write_cell(kFlagsFile, kFlagPlayFrames, gs.save.play_frames);
+      gs.lives = 0;
+    }
+    return false;
+  }
+  EncounterState& e = gs.encounter;
+  e.hold = 1;
+  if (gs.paused == 1) return false;
+  fade_music_step(gs, gs.assets.bgm[1], 120);
+  e.end_frames += 1;
+  if (e.end_frames < 120) return false;
+  write_clear_records(gs);
+  gs.music_fade = 0;
+  gs.music_faded = 0;
+  gs.func_state = kSceneFrontEnd;
+  stop_all_music(gs);
+  snd_set_volume(gs.assets.bgm[1], 255);
+  gs.menu.menu_screen = 1;
+  reset_menu_state(gs.menu);
+  gs.encounter = EncounterState{};
+  return true;
+}
+
+}  // namespace
+
+void start_boss_music(GameState& gs) {
+  if (snd_is_playing(gs.assets.bgm[1]) != 1) snd_play(gs.assets.bgm[1], kPlayLoop, 1);
+  gs.encounter.music_started = 1;
+}
+
+void boss_setup(GameState& gs) {
+  BossSlot& b = gs.boss_slots[1];
+  b = BossSlot{};
+  b.x = 224;
+  b.y = -200;
+  b.attack_no = 18;
+  b.spells_left = 10;
+  b.second_frames = 60;
+  b.bonus = 11000000;
+  b.cutin_dark = 128;
+}
+
+void gauge_setup(BossSlot& b, double x1, double x2, double y, double len1, double len2) {
+  b.gauge_x1 = x1;
+  b.gauge_x2 = x2;
+  b.gauge_y = y;
+  b.gauge_len1 = len1;
+  b.gauge_len2 = len2;
+  b.gauge_colour1 = 0;
+  b.gauge_colour2 = 1;
+}
+
+void encounter_update(GameState& gs) {
+  EncounterState& e = gs.encounter;
+  switch (e.step) {
+    case 0:
+      begin_encounter(gs);
+      break;
+    case 60:
+      set_boss_up(gs);
+      break;
+    case 70:
+      attack_loop(gs);
+      break;
+    case 110:
+      if (in_practice(gs)) practice_delay(gs);
+      break;
+    case 150:
+      dialogue_reset(gs);
+      break;
+    case 180:
+      closing_dialogue(gs);
+      break;
+    case 300:
+      if (run_end(gs)) return;
+      break;
+    default:
+      break;
+  }
+  // The story's steps count on by themselves once the screen has faded in.
+  if (gs.fade_in_level >= 255 && e.hold == 0 && !frozen(gs)) e.step += 1;
+}

@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "boss/boss_clocks.h"
+#include "boss/encounter.h"
 #include "platform/platform.h"
 #include "render/overlay_menus.h"
 #include "save/records.h"
@@ -113,7 +114,10 @@ void reset_run(GameState& gs) {
   static_cast<PlayerState&>(gs) = PlayerState{};
   gs.overlay_menus = OverlayMenuState{};
   for (BossSlot& boss : gs.boss_slots) boss = BossSlot{};
+  boss_setup(gs);
   gs.active_slot = 0;
+  gs.fade_in_level = 0;
+  gs.fade_out_level = 0;
   gs.encounter = EncounterState{};
   gs.dialogue = DialogueState{};
   reset_behaviour_signals(gs);

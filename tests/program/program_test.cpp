@@ -142,13 +142,15 @@ TEST_F(ProgramTest, SettingsThenQuitFromTheMainMenu) {
 }
 
 // Straight into a story run with character A, moving into each corner's
-// bounds while firing for 600 frames.
+// bounds while firing for 600 frames. Nothing is fired during the opening
+// dialogue, which the last stretch skips, so the shots come before the boss
+// has fired anything.
 TEST_F(ProgramTest, AStoryRunFromTheCommandLineMovesAndFiresWithinTheBounds) {
   write("run.txt",
         "0 shot left up\n"
         "150 shot right\n"
         "300 shot down slow\n"
-        "450 shot left\n");
+        "450 shot left skip\n");
   ASSERT_EQ(run("--windowed --fast --frames 600 --start story:2:0 --input run.txt --dump-state dump.json"), 0)
       << read("stderr.txt");
   const std::string dump = read("dump.json");
@@ -187,6 +189,30 @@ TEST_F(ProgramTest, APracticeRunFromTheCommandLineStartsWithThePracticeCounters)
   EXPECT_EQ(field(dump, "power"), 4);
   EXPECT_EQ(field(dump, "hiscore"), 0);
   EXPECT_EQ(read("Flags.svd"), std::string("\0\0\0\0\x01\0\0\0", 8));
+}
+
+// A story run on Easy with character A, holding shot and skip from the start:
+// the fade, the opening dialogue, and attack 18 beaten. 1500 frames in all,
+// so well within the 2400 frames of attack 18 alone: it cannot have timed
+// out. Recorded, the run replays to the same state.
+TEST_F(ProgramTest, AStoryRunBeatsTheOpeningAttackAndReplaysTheSame) {
+  write("run.txt", "seed 7\n0 shot skip\n");
+  const std::string args = "--windowed --fast --frames 1500 --start story:1:0 ";
+  ASSERT_EQ(run(args + "--input run.txt --record rec.txt --dump-state a.json"), 0) << read("stderr.txt");
+  const std::string dump = read("a.json");
+  EXPECT_EQ(field(dump, "func_state"), 4);
+  EXPECT_EQ(field(dump, "encounter_step"), 70);
+  EXPECT_EQ(field(dump, "active_slot"), 1);
+  EXPECT_EQ(field(dump, "talking"), 0);
+  EXPECT_EQ(field(dump, "attack_no"), 17);
+  EXPECT_EQ(field(dump, "attacks_done"), 1);
+  EXPECT_EQ(field(dump, "spells_left"), 10);
+  EXPECT_EQ(field(dump, "finished"), 0);
+  EXPECT_GT(field(dump, "score"), 0);
+  EXPECT_EQ(field(dump, "game_over"), 0);
+
+  ASSERT_EQ(run(args + "--input rec.txt --dump-state b.json"), 0) << read("stderr.txt");
+  EXPECT_EQ(read("a.json"), read("b.json"));
 }
 
 TEST_F(ProgramTest, RecordThenReplayGivesTheSameDump) {

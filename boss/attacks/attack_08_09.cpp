@@ -1,0 +1,6 @@
+#include "boss/attacks/attacks.h"
+
+// Not scripted yet: while this attack is up nothing happens, and the run is
+// left through the pause menu.
+void attack_08(GameState&, BossSlot&, const AttackParams&) {}
+void attack_09(GameState&, BossSlot&, const AttackParams&) {}
