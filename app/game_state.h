@@ -10,6 +10,7 @@
 #include "boss/dialogue_state.h"
 #include "boss/encounter_state.h"
 #include "frontend/menu_state.h"
+#include "render/draw_counters.h"
 #include "render/overlay_menus.h"
 #include "save/save_state.h"
 #include "shooter/behaviours/behaviour_signals.h"
@@ -29,7 +30,7 @@ enum FuncState : int32_t {
 
 // The run's counters, the player and the object tables are grouped in the
 // records GameState is made of, so their fields read as gs.score, gs.player_x.
-struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals {
+struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCounters {
   int32_t func_state = kSceneStartUp;
   PaceState pace;
   InputState input;

@@ -1,6 +1,7 @@
 // The pause and game-over menus over the playfield. The run decides when
-// they open and calls their input steps; they leave the run through
-// leave_run when a leaving page has run its course.
+// they open and calls their input steps; the frame draws their tint and
+// pages; they leave the run through leave_run when a leaving page has run
+// its course.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,20 @@ struct OverlayMenuLocks {
   int32_t leave_ticks = 0;
 };
 
+// Pages of both menus (the game-over menu has no page 0).
+enum OverlayPage : int32_t {
+  kPageResume = 0,
+  kPageMain = 1,
+  kPageConfirmTitle = 2,
+  kPageConfirmRestart = 3,
+  kPageLeaveToTitle = 4,
+  kPageRestart = 5,
+};
+
 struct OverlayMenuState {
-  int32_t pause_page = 1;  // 0 resume, 1 main, 2/3 confirmations, 4/5 leaving
+  int32_t pause_page = kPageMain;
   int32_t pause_cursor = 1;
-  int32_t game_over_page = 1;
+  int32_t game_over_page = kPageMain;
   int32_t game_over_cursor = 1;
   OverlayMenuLocks pause_locks;
   OverlayMenuLocks game_over_locks;
@@ -28,3 +39,16 @@ struct OverlayMenuState {
 // One frame of each menu's input, while it is open.
 void pause_menu_step(GameState& gs);
 void game_over_menu_step(GameState& gs);
+
+// The menus' pages, drawn over their tint while the overlay is open.
+void draw_pause_menu(GameState& gs);
+void draw_game_over_menu(GameState& gs);
+
+// The tints of the two overlays, fading in while open and out while
+// closing; a closing overlay puts its menu back on the first page.
+void draw_pause_overlay(GameState& gs);
+void draw_game_over_overlay(GameState& gs);
+
+// A leaving page's fade to black with the blinking labels, drawn last so
+// that it covers the whole screen.
+void draw_leaving_cover(GameState& gs);

@@ -112,6 +112,7 @@ void boss_clocks(GameState& gs) {
 void reset_run(GameState& gs) {
   static_cast<RunState&>(gs) = RunState{};
   static_cast<PlayerState&>(gs) = PlayerState{};
+  static_cast<DrawCounters&>(gs) = DrawCounters{};
   gs.overlay_menus = OverlayMenuState{};
   for (BossSlot& boss : gs.boss_slots) boss = BossSlot{};
   boss_setup(gs);

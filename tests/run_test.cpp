@@ -176,7 +176,7 @@ TEST_F(RunTest, NothingMovesOrCountsWhileFrozen) {
     release_all();
     hold(gs->input.btn_slow, 1);
     hold(gs->input.btn_left, 1);
-    hold(gs->input.btn_shot, 1);
+    hold(gs->input.btn_shot, 2);  // held, not pressed anew: the menu does not take it as a choice
     for (int i = 0; i < 5; ++i) update_frame(*gs);
     EXPECT_EQ(b->x, 100);
     EXPECT_EQ(it->y, 100);

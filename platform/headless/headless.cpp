@@ -122,6 +122,10 @@ void set_playing(int sound, bool playing) {
 void set_movie_position(int image, int ms) {
   if (Image* i = lookup(g.images, image)) i->movie_ms = ms;
 }
+bool movie_playing(int image) {
+  const Image* i = lookup(g.images, image);
+  return i && i->movie_playing;
+}
 void request_quit() { g.quit = true; }
 
 }  // namespace headless

@@ -80,6 +80,8 @@ void set_playing(int sound, bool playing);
 
 // Movie position control: mov_state reports this while the movie is loaded.
 void set_movie_position(int image, int ms);
+// Whether the movie was last played (true) or paused (false).
+bool movie_playing(int image);
 
 // sys_pump starts reporting a quit request.
 void request_quit();

@@ -1,0 +1,86 @@
+// The game-over menu: back to the title or start again. A story run asks
+// first; a practice run, whose end always lands here, does not.
+#include "app/game_state.h"
+#include "platform/platform.h"
+#include "frontend/menu_input.h"
+#include "render/menu_pages.h"
+#include "render/overlay_menus.h"
+#include "shooter/music.h"
+
+namespace {
+
+void main_page(GameState& gs, OverlayMenuState& m) {
+  OverlayMenuLocks& locks = m.game_over_locks;
+  if (move_cursor(gs, locks, m.game_over_cursor, 2)) return;
+  if (pressed(gs, gs.input.btn_shot) && locks.decide_lock == 0) {
+    play_menu_sound(gs, se_decide);
+    locks.decide_lock = 1;
+    const bool title = m.game_over_cursor == 1;
+    if (gs.practice_mode == 1) {
+      m.game_over_page = title ? kPageLeaveToTitle : kPageRestart;
+    } else {
+      m.game_over_page = title ? kPageConfirmTitle : kPageConfirmRestart;
+    }
+    m.game_over_cursor = 2;
+  }
+}
+
+void confirmation(GameState& gs, OverlayMenuState& m) {
+  OverlayMenuLocks& locks = m.game_over_locks;
+  if (move_cursor(gs, locks, m.game_over_cursor, 2)) return;
+  if (locks.decide_lock != 0) return;
+  if (pressed(gs, gs.input.btn_shot)) {
+    play_menu_sound(gs, se_decide);
+    locks.decide_lock = 1;
+    if (m.game_over_cursor == 1) {
+      m.game_over_page = m.game_over_page == kPageConfirmTitle ? kPageLeaveToTitle : kPageRestart;
+    } else {
+      m.game_over_page = kPageMain;
+    }
+  } else if (pressed(gs, gs.input.btn_bomb)) {
+    play_menu_sound(gs, se_cancel);
+    m.game_over_page = kPageMain;
+    m.game_over_cursor = 2;
+    locks.decide_lock = 1;
+  }
+}
+
+}  // namespace
+
+void game_over_menu_step(GameState& gs) {
+  OverlayMenuState& m = gs.overlay_menus;
+  switch (m.game_over_page) {
+    case kPageMain:
+      run_lock_timers(m.game_over_locks);
+      main_page(gs, m);
+      break;
+    case kPageConfirmTitle:
+    case kPageConfirmRestart:
+      run_lock_timers(m.game_over_locks);
+      confirmation(gs, m);
+      break;
+    case kPageLeaveToTitle:
+    case kPageRestart:
+      // The game-over music would fade here; both slots are empty.
+      if (snd_is_playing(gs.assets.bgm[0]) == 1) fade_music_step(gs, gs.assets.bgm[14], 30);
+      leaving_step(gs, m.game_over_locks, m.game_over_page);
+      break;
+    default:
+      break;
+  }
+}
+
+void draw_game_over_menu(GameState& gs) {
+  static constexpr const char* kStoryItems[2] = {"タイトルへ戻る", "最初からやり直す"};
+  static constexpr const char* kPracticeItems[2] = {"タイトルへ戻る", "もう一度やり直す"};
+  const OverlayMenuState& m = gs.overlay_menus;
+  const bool practice = gs.practice_mode == 1;
+  const char* title = practice ? "演目終演" : "満身創痍";
+  draw_menu_decoration(gs);
+  if (m.game_over_page == kPageMain) {
+    draw_menu_page(gs, MenuPage{title, 210, nullptr, practice ? kPracticeItems : kStoryItems, 2, 260, 40},
+                   m.game_over_cursor);
+  } else if (m.game_over_page == kPageConfirmTitle || m.game_over_page == kPageConfirmRestart) {
+    draw_menu_page(gs, confirmation_page(title), m.game_over_cursor);
+  }
+}

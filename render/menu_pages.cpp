@@ -1,0 +1,82 @@
+#include "render/menu_pages.h"
+
+#include <cmath>
+
+#include "app/game_state.h"
+#include "app/loading_screen.h"
+#include "frontend/menu_input.h"
+#include "frontend/screens.h"
+#include "render/draw_util.h"
+#include "save/records.h"
+#include "save/save_file.h"
+#include "save/save_layout.h"
+#include "shooter/bullet_pool.h"
+#include "shooter/run.h"
+
+void run_lock_timers(OverlayMenuLocks& locks) {
+  if (locks.decide_lock != 0 && ++locks.decide_lock_ticks > 14) locks.decide_lock = locks.decide_lock_ticks = 0;
+  if (locks.move_lock != 0 && ++locks.move_lock_ticks > 2) locks.move_lock = locks.move_lock_ticks = 0;
+}
+
+bool move_cursor(GameState& gs, OverlayMenuLocks& locks, int32_t& cursor, int32_t items) {
+  if (locks.move_lock != 0) return false;
+  const InputState& in = gs.input;
+  int32_t step = 0;
+  if (pressed(gs, in.btn_up)) {
+    step = -1;
+  } else if (pressed(gs, in.btn_down)) {
+    step = 1;
+  } else {
+    return false;
+  }
+  play_menu_sound(gs, se_choose);
+  cursor = wrap_cursor(cursor, step, items);
+  locks.move_lock = 1;
+  return true;
+}
+
+void leaving_step(GameState& gs, OverlayMenuLocks& locks, int32_t page) {
+  if (locks.leave_ticks < 60) {
+    locks.leave_ticks += 1;
+    return;
+  }
+  const bool to_title = page == kPageLeaveToTitle;
+  leave_run(gs, to_title ? kSceneFrontEnd : kSceneGameSetUp);
+  if (to_title) {
+    // A practice run goes back to its list as it was left, with fresh histories.
+    if (gs.practice_mode == 1) {
+      read_spell_histories(gs.save);
+      gs.menu.menu_screen = kMenuPractice;
+    } else {
+      gs.menu.menu_screen = kMenuMain;
+      reset_menu_state(gs.menu);
+    }
+    gs.practice_mode = 0;
+    gs.practice_attack = 0;
+  }
+  write_cell(kFlagsFile, kFlagPlayFrames, gs.save.play_frames);
+}
+
+void draw_menu_decoration(GameState& gs) {
+  gfx_set_filter(1);
+  const double sway = 0.1 * std::sin(2.5 * gs.menu_wobble * kDegToRad);
+  gfx_draw_rotated(100, 300, 0.5, sway, gs.assets.img_ztower, 1, 0);
+  gfx_set_filter(0);
+  gs.menu_wobble += 1;
+}
+
+void draw_menu_page(const GameState& gs, const MenuPage& page, int32_t cursor) {
+  const int font = gs.assets.font[0];
+  const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(128, 128, 128), black = gfx_rgb(0, 0, 0);
+  font_draw_text(50, page.title_y, page.title, white, font, black);
+  if (page.question) font_draw_text(100, 300, page.question, white, font, black);
+  for (int i = 0; i < page.item_count; ++i) {
+    const uint32_t colour = cursor == i + 1 ? white : grey;
+    font_draw_text(100, page.first_item_y + i * page.item_pitch, page.items[i], colour, font, black);
+  }
+}
+
+MenuPage confirmation_page(const char* title) {
+  static constexpr const char* kYesNo[2] = {"はい", "いいえ"};
+  return MenuPage{title, 250, "本当に良いですか？", kYesNo, 2, 380, 40};
+}

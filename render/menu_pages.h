@@ -1,0 +1,39 @@
+// What the pause and game-over menus share: the input locks, cursor moves,
+// the leaving pages and the drawing of a page.
+#pragma once
+
+#include <cstdint>
+
+struct GameState;
+struct OverlayMenuLocks;
+
+// The lock counters run at the start of every input step on a main or
+// confirmation page: a decision locks out decisions for 15 frames, a cursor
+// move locks out moves for 3.
+void run_lock_timers(OverlayMenuLocks& locks);
+
+// Up and down pressed this frame move the cursor over `items` with
+// wrap-around. True when the cursor moved (one action per frame).
+bool move_cursor(GameState& gs, OverlayMenuLocks& locks, int32_t& cursor, int32_t items);
+
+// One frame of a leaving page: after 60 frames the run is left for the
+// title (or the practice list) or for a restart.
+void leaving_step(GameState& gs, OverlayMenuLocks& locks, int32_t page);
+
+// The swaying tower behind both menus.
+void draw_menu_decoration(GameState& gs);
+
+// A page: its title, the question of a confirmation, and its items with the
+// one under the cursor in white.
+struct MenuPage {
+  const char* title;
+  int title_y;
+  const char* question;  // nullptr on a main page
+  const char* const* items;
+  int item_count;
+  int first_item_y, item_pitch;
+};
+void draw_menu_page(const GameState& gs, const MenuPage& page, int32_t cursor);
+
+// The confirmation page under a menu's title.
+MenuPage confirmation_page(const char* title);

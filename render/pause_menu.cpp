@@ -1,0 +1,80 @@
+// The pause menu: resume, back to the title or restart, the last two after
+// a yes/no question.
+#include "app/game_state.h"
+#include "platform/platform.h"
+#include "frontend/menu_input.h"
+#include "render/menu_pages.h"
+#include "render/overlay_menus.h"
+#include "shooter/run.h"
+
+namespace {
+
+void main_page(GameState& gs, OverlayMenuState& m) {
+  OverlayMenuLocks& locks = m.pause_locks;
+  if (move_cursor(gs, locks, m.pause_cursor, 3)) return;
+  if (pressed(gs, gs.input.btn_shot) && locks.decide_lock == 0) {
+    play_menu_sound(gs, se_decide);
+    m.pause_page = m.pause_cursor == 1 ? kPageResume : m.pause_cursor;
+    m.pause_cursor = 2;  // a question opens on "いいえ"
+    locks.decide_lock = 1;
+  }
+}
+
+// "いいえ" goes back with the cursor left on item 2; a cancel puts it back
+// on the item that asked.
+void confirmation(GameState& gs, OverlayMenuState& m) {
+  OverlayMenuLocks& locks = m.pause_locks;
+  if (move_cursor(gs, locks, m.pause_cursor, 2)) return;
+  if (locks.decide_lock != 0) return;
+  if (pressed(gs, gs.input.btn_shot)) {
+    play_menu_sound(gs, se_decide);
+    locks.decide_lock = 1;
+    if (m.pause_cursor == 1) {
+      m.pause_page = m.pause_page == kPageConfirmTitle ? kPageLeaveToTitle : kPageRestart;
+    } else {
+      m.pause_page = kPageMain;
+    }
+  } else if (pressed(gs, gs.input.btn_bomb)) {
+    play_menu_sound(gs, se_cancel);
+    m.pause_cursor = m.pause_page == kPageConfirmTitle ? 2 : 3;
+    m.pause_page = kPageMain;
+    locks.decide_lock = 1;
+  }
+}
+
+}  // namespace
+
+void pause_menu_step(GameState& gs) {
+  OverlayMenuState& m = gs.overlay_menus;
+  switch (m.pause_page) {
+    case kPageResume:
+      close_pause_menu(gs);  // the decision has played its sound already
+      break;
+    case kPageMain:
+      run_lock_timers(m.pause_locks);
+      main_page(gs, m);
+      break;
+    case kPageConfirmTitle:
+    case kPageConfirmRestart:
+      run_lock_timers(m.pause_locks);
+      confirmation(gs, m);
+      break;
+    case kPageLeaveToTitle:
+    case kPageRestart:
+      leaving_step(gs, m.pause_locks, m.pause_page);
+      break;
+    default:
+      break;
+  }
+}
+
+void draw_pause_menu(GameState& gs) {
+  static constexpr const char* kItems[3] = {"一時停止を解除する", "タイトルへ戻る", "最初からやり直す"};
+  const OverlayMenuState& m = gs.overlay_menus;
+  draw_menu_decoration(gs);
+  if (m.pause_page == kPageMain) {
+    draw_menu_page(gs, MenuPage{"一時停止", 210, nullptr, kItems, 3, 260, 40}, m.pause_cursor);
+  } else if (m.pause_page == kPageConfirmTitle || m.pause_page == kPageConfirmRestart) {
+    draw_menu_page(gs, confirmation_page("一時停止"), m.pause_cursor);
+  }
+}

@@ -1,0 +1,27 @@
+#include "app/game_state.h"
+#include "render/draw_util.h"
+#include "render/spell_card.h"
+
+void draw_spell_result(GameState& gs, BossSlot& b) {
+  const AssetSlots& a = gs.assets;
+  const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(128, 128, 128), black = gfx_rgb(0, 0, 0);
+  if (b.capture_failed != 0) {
+    font_draw_text(104, 120, "BONUS FAILED...", gfx_rgb(196, 196, 196), a.font[0], black);
+  } else {
+    font_draw_text(49, 120, "GET SPELL CARD BONUS!!", gfx_rgb(128, 128, 255), a.font[0], black);
+    font_draw_format(189, 160, white, a.font[10], "%d", b.bonus);
+  }
+  font_draw_format(144, 230, white, a.font[12], "撃破時間 %d.", b.spell_secs);
+  font_draw_format(274, 240, white, a.font[13], "%ds", b.spell_frames);
+  font_draw_format(144, 255, grey, a.font[12], "実時間　 %d.", b.real_secs);
+  font_draw_format(274, 265, grey, a.font[13], "%ds", b.real_frac);
+
+  if (!frozen(gs)) b.result_frames += 1;
+  if (b.result_frames < 120) return;
+  // Two seconds later the next card starts from a fresh pool and clock.
+  b.result_shown = b.capture_failed = b.result_frames = 0;
+  b.spell_secs = b.spell_frames = b.spell_ticks = 0;
+  b.real_secs = b.real_frac = 0;
+  b.bonus = 11000000;
+  b.bonus_frames = 0;
+}
