@@ -80,13 +80,13 @@ void draw_room(cairo_t* cr) {
     cairo_line_to(cr, kW, y);
   }
   cairo_stroke(cr);
-  // Rows of empty cushions waiting for the audience.
+  // Rows of empty cushions waiting for the audience, dull so no one takes them for bullets.
   for (int row = 0; row < 4; ++row) {
     double y = 292 + row * row * 14 + row * 22;
     double s = 0.45 + row * 0.3;
     for (int k = -4; k <= 5; ++k) {
       double x = kVanishX + k * 80 * s;
-      cushion_side(cr, x, y, 52 * s, 12 * s, hex(0x6A2C8E));
+      cushion_side(cr, x, y, 52 * s, 12 * s, hex(0x3E2630));
     }
   }
   // Lanterns along the beam.
@@ -145,7 +145,7 @@ void relight(const Planes& base, double t, AVFrame* f) {
     for (int x = 0; x < kW; ++x)
       lamp_row[x] += float(0.35 * flicker * std::exp(-std::pow((x - kLamps[i].x) / 45, 2)));
   }
-  const float ambient = 0.42f;
+  const float ambient = 0.34f;
   std::vector<float> light_row(kW);
   for (int y = 0; y < kH; ++y) {
     float lamp_y = float(std::exp(-std::pow((y - 70) / 60.0, 2)));
