@@ -60,14 +60,39 @@ struct Texture {
   int w = 0, h = 0;
   int users = 0;
   int movie = -1;  // movie feeding this texture, -1 for a still picture
+  // A page of the atlas keeps its pixels, and sends them up to the texture
+  // on the first draw after pictures were added to it.
+  SDL_Surface* pixels = nullptr;
+  bool dirty = false;
 };
 
 // Uploads the surface and frees it; false on failure.
 bool texture_from_surface(Texture& t, SDL_Surface* surface);
-// Loads a picture file through the search path; false (and a log line for
-// a damaged file) on failure.
-bool texture_load(Texture& t, const char* path);
+// Some pixel of the ARGB8888 surface has an alpha below 255.
+bool has_see_through_pixel(const SDL_Surface* s);
+// Decodes a picture file, found through the search path, as ARGB8888; null
+// when it is missing or damaged (a damaged file is logged).
+SDL_Surface* picture_read(const char* path);
 void texture_release(Texture& t);
+
+// The table of textures behind the image handles.
+int texture_add(Texture&& t);
+Texture& texture_at(int index);
+
+// ---- Atlas -------------------------------------------------------------------
+
+// Small pictures share large pages, so that sprites cut from different
+// files draw one after another without switching textures. Each picture is
+// kept once per path and framed by a copy of its edge pixels, so filtering
+// never reaches into a neighbour.
+//
+// The spot (texture index and rectangle) of a picture already placed.
+bool atlas_find(const char* path, int* texture, SDL_Rect* rect);
+// Places a picture on a page; false when it is too large to share one.
+bool atlas_place(const char* path, const SDL_Surface* picture, int* texture, SDL_Rect* rect);
+// Sends a page's pixels up when pictures were added since the last time.
+void atlas_upload(Texture& t);
+void atlas_shutdown();
 
 // The current gfx_set_blend / gfx_set_bright / gfx_set_filter settings.
 struct DrawState {
@@ -85,6 +110,26 @@ void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double 
 
 void gfx_shutdown_all();
 bool gfx_init_targets();
+
+// Every SDL call a picture draw makes, as recorded for the benchmark that
+// replays a frame with SDL alone to measure what this layer adds.
+struct TracedCopy {
+  SDL_Texture* tex;
+  SDL_Rect src;
+  SDL_FRect dst;
+  double angle;
+  SDL_FPoint centre;
+  bool has_centre;
+  SDL_RendererFlip flip;
+  bool rotated;  // SDL_RenderCopyExF rather than SDL_RenderCopyF
+  // The texture state calls made before the copy, and their values.
+  bool set_blend, set_alpha, set_colour, set_scale;
+  SDL_BlendMode blend;
+  uint8_t alpha, r, g, b;
+  SDL_ScaleMode scale;
+};
+// Starts (or with nullptr stops) recording into `trace`.
+void set_copy_trace(std::vector<TracedCopy>* trace);
 
 // ---- Text ------------------------------------------------------------------
 

@@ -31,20 +31,26 @@ int add_image(int texture, SDL_Rect rect) {
   return static_cast<int>(images.size()) - 1;
 }
 
-int add_texture(Texture&& t) {
-  textures.push_back(std::move(t));
-  return static_cast<int>(textures.size()) - 1;
-}
-
-// Loads a picture (or opens a movie) into a new texture; -1 on failure.
-int load_texture(const char* path) {
+// A picture file's place: a spot on an atlas page, or a texture of its own
+// (large pictures and movies). False when the file is missing or damaged.
+bool load_picture(const char* path, int* texture, SDL_Rect* rect) {
   Texture t;
   if (is_movie_path(path)) {
-    if (movie_open(path, t) < 0) return -1;
-    return add_texture(std::move(t));
+    if (movie_open(path, t) < 0) return false;
+  } else {
+    if (atlas_find(path, texture, rect)) return true;
+    SDL_Surface* picture = picture_read(path);
+    if (!picture) return false;
+    if (atlas_place(path, picture, texture, rect)) {
+      SDL_FreeSurface(picture);
+      return true;
+    }
+    if (!texture_from_surface(t, picture)) return false;
+    t.source = path;
   }
-  if (!texture_load(t, path)) return -1;
-  return add_texture(std::move(t));
+  *rect = SDL_Rect{0, 0, t.w, t.h};
+  *texture = texture_add(std::move(t));
+  return true;
 }
 
 bool rect_inside(const SDL_Rect& r, int w, int h) {
@@ -71,7 +77,15 @@ void draw_image(int handle, const SDL_Rect* part, SDL_FRect dst, double angle_ra
 
 }  // namespace
 
+int texture_add(Texture&& t) {
+  textures.push_back(std::move(t));
+  return static_cast<int>(textures.size()) - 1;
+}
+
+Texture& texture_at(int index) { return textures[index]; }
+
 void gfx_shutdown_all() {
+  atlas_shutdown();
   for (Texture& t : textures) texture_release(t);
   textures.clear();
   images.assign(1, Image{});
@@ -87,15 +101,17 @@ int movie_of_image(int image) {
 using namespace sdlbk;
 
 int gfx_load_image(const char* path) {
-  const int t = load_texture(path);
-  return t < 0 ? -1 : add_image(t, SDL_Rect{0, 0, textures[t].w, textures[t].h});
+  int t;
+  SDL_Rect rect;
+  return load_picture(path, &t, &rect) ? add_image(t, rect) : -1;
 }
 
 void gfx_free_image(int image) {
   Image* im = image_at(image);
   if (!im) return;
   Texture& t = textures[im->texture];
-  if (--t.users == 0) texture_release(t);
+  // Atlas pages stay: their pictures may be asked for again by path.
+  if (--t.users == 0 && !t.pixels) texture_release(t);
   im->texture = -1;
 }
 
@@ -103,15 +119,16 @@ int gfx_load_image_grid(const char* path, int count, int across, int down, int w
   if (!out || count <= 0) return -1;
   for (int i = 0; i < count; ++i) out[i] = -1;
   if (across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > across * down) return -1;
-  const int t = load_texture(path);
-  if (t < 0) return -1;
-  if (across * w > textures[t].w || down * h > textures[t].h) {
+  int t;
+  SDL_Rect sheet;
+  if (!load_picture(path, &t, &sheet)) return -1;
+  if (across * w > sheet.w || down * h > sheet.h) {
     sys_log_error((std::string("image grid larger than the sheet: ") + path).c_str());
-    texture_release(textures[t]);
+    if (!textures[t].pixels && textures[t].users == 0) texture_release(textures[t]);
     return -1;
   }
   for (int i = 0; i < count; ++i)
-    out[i] = add_image(t, SDL_Rect{(i % across) * w, (i / across) * h, w, h});
+    out[i] = add_image(t, SDL_Rect{sheet.x + (i % across) * w, sheet.y + (i / across) * h, w, h});
   return 0;
 }
 

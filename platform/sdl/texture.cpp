@@ -11,8 +11,6 @@ namespace sdlbk {
 
 DrawState draw_state;
 
-namespace {
-
 bool has_see_through_pixel(const SDL_Surface* s) {
   for (int y = 0; y < s->h; ++y) {
     const auto* row =
@@ -23,15 +21,9 @@ bool has_see_through_pixel(const SDL_Surface* s) {
   return false;
 }
 
-// The picture file decoded as ARGB8888, or null.
-SDL_Surface* load_argb(const char* path) {
-  SDL_RWops* rw = fs_open_rw(path);
-  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(s);
-  return argb;
-}
+namespace {
+
+std::vector<TracedCopy>* copy_trace = nullptr;
 
 // A copy of the pixels with each one rewritten by fn, uploaded.
 template <typename Fn>
@@ -58,25 +50,27 @@ uint32_t premultiplied(uint32_t p) {
          scale(p & 0xFF);
 }
 
-// The variant a draw needs, made on first use from the picture's file (few
-// pictures ever need one, so their pixels are not kept in memory). Pictures
-// without see-through pixels, and text, draw every way from the normal one.
+// The variant a draw needs, made on first use from the picture's file, or
+// from an atlas page's pixels (few pictures ever need one, so the pixels of
+// a picture of its own are not kept in memory). Pictures without
+// see-through pixels, and text, draw every way from the normal one.
 TexVariant& variant_for(Texture& t, bool transparent) {
   const bool multiply = draw_state.mode == kBlendMultiply;
   if (!t.see_through || (transparent && !multiply)) return t.normal;
   if (!transparent && draw_state.mode == kBlendNone) return t.normal;  // alpha ignored anyway
   TexVariant& v = transparent ? t.premul : t.opaque;
-  if (!v.tex && !t.source.empty()) {
-    if (SDL_Surface* s = load_argb(t.source.c_str())) {
-      v.tex = transparent ? upload_rewritten(s, premultiplied) : upload_rewritten(s, forced_opaque);
-      SDL_FreeSurface(s);
-    }
+  if (!v.tex && (t.pixels || !t.source.empty())) {
+    SDL_Surface* s = t.pixels ? t.pixels : picture_read(t.source.c_str());
+    if (s) v.tex = transparent ? upload_rewritten(s, premultiplied) : upload_rewritten(s, forced_opaque);
+    if (s != t.pixels) SDL_FreeSurface(s);
     if (!v.tex) t.source.clear();  // do not read the file again every draw
   }
   return v.tex ? v : t.normal;
 }
 
-void apply_state(TexVariant& v, bool transparent) {
+// Sets what differs from the texture's last state; returns the calls made
+// (for the trace) in `made`.
+void apply_state(TexVariant& v, bool transparent, TracedCopy* made) {
   const DrawState& ds = draw_state;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   uint8_t alpha = static_cast<uint8_t>(ds.param);
@@ -100,25 +94,39 @@ void apply_state(TexVariant& v, bool transparent) {
       break;
   }
   TexState& s = v.state;
-  if (s.blend != blend) {
+  const SDL_ScaleMode scale = ds.bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  const bool set_blend = s.blend != blend, set_alpha = s.alpha != alpha;
+  const bool set_colour = s.r != r || s.g != g || s.b != b, set_scale = !s.scale_set || s.scale != scale;
+  if (set_blend) {
     SDL_SetTextureBlendMode(v.tex, blend);
     s.blend = blend;
   }
-  if (s.alpha != alpha) {
+  if (set_alpha) {
     SDL_SetTextureAlphaMod(v.tex, alpha);
     s.alpha = alpha;
   }
-  if (s.r != r || s.g != g || s.b != b) {
+  if (set_colour) {
     SDL_SetTextureColorMod(v.tex, r, g, b);
     s.r = r;
     s.g = g;
     s.b = b;
   }
-  const SDL_ScaleMode scale = ds.bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-  if (!s.scale_set || s.scale != scale) {
+  if (set_scale) {
     SDL_SetTextureScaleMode(v.tex, scale);
     s.scale = scale;
     s.scale_set = true;
+  }
+  if (made) {
+    made->set_blend = set_blend;
+    made->set_alpha = set_alpha;
+    made->set_colour = set_colour;
+    made->set_scale = set_scale;
+    made->blend = blend;
+    made->alpha = alpha;
+    made->r = r;
+    made->g = g;
+    made->b = b;
+    made->scale = scale;
   }
 }
 
@@ -143,23 +151,25 @@ bool texture_from_surface(Texture& t, SDL_Surface* surface) {
   return t.normal.tex != nullptr;
 }
 
-bool texture_load(Texture& t, const char* path) {
+SDL_Surface* picture_read(const char* path) {
   SDL_RWops* rw = fs_open_rw(path);
-  if (!rw) return false;
+  if (!rw) return nullptr;
   SDL_Surface* s = IMG_Load_RW(rw, 1);
   if (!s) {
     sys_log_error((std::string("cannot read image ") + path + ": " + IMG_GetError()).c_str());
-    return false;
+    return nullptr;
   }
-  if (!texture_from_surface(t, s)) return false;
-  t.source = path;
-  return true;
+  if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return argb;
 }
 
 void texture_release(Texture& t) {
   for (TexVariant* v : {&t.normal, &t.opaque, &t.premul})
     if (v->tex) SDL_DestroyTexture(v->tex);
   if (t.movie >= 0) movie_close(t.movie);
+  SDL_FreeSurface(t.pixels);
   t = Texture{};
 }
 
@@ -167,13 +177,29 @@ void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double 
                   const SDL_FPoint* centre, SDL_RendererFlip flip, bool transparent) {
   if (!t.normal.tex || !video.renderer) return;
   if (t.movie >= 0) movie_update(t.movie, t);
+  if (t.dirty) atlas_upload(t);
   TexVariant& v = variant_for(t, transparent);
-  apply_state(v, transparent);
-  if (angle == 0.0 && flip == SDL_FLIP_NONE) {
+  TracedCopy* made = nullptr;
+  if (copy_trace) {
+    made = &copy_trace->emplace_back();
+    made->tex = v.tex;
+    made->src = src;
+    made->dst = dst;
+    made->angle = angle;
+    made->centre = centre ? *centre : SDL_FPoint{0, 0};
+    made->has_centre = centre != nullptr;
+    made->flip = flip;
+  }
+  apply_state(v, transparent, made);
+  const bool rotated = angle != 0.0 || flip != SDL_FLIP_NONE;
+  if (made) made->rotated = rotated;
+  if (!rotated) {
     SDL_RenderCopyF(video.renderer, v.tex, &src, &dst);
   } else {
     SDL_RenderCopyExF(video.renderer, v.tex, &src, &dst, angle, centre, flip);
   }
 }
+
+void set_copy_trace(std::vector<TracedCopy>* trace) { copy_trace = trace; }
 
 }  // namespace sdlbk
