@@ -226,3 +226,24 @@ TEST_F(ProgramTest, RecordThenReplayGivesTheSameDump) {
 }
 
 }  // namespace
+
+// The pause menu of a story run: "タイトルへ戻る", confirmed with "はい", fades
+// out for 60 frames and comes back to the main menu with the play time kept.
+TEST_F(ProgramTest, ThePauseMenuLeavesAStoryRunForTheTitle) {
+  write("run.txt",
+        "100 pause\n101\n"
+        "120 down\n121\n"     // onto タイトルへ戻る
+        "140 shot\n141\n"     // the question opens on いいえ
+        "160 up\n161\n"       // はい
+        "180 shot\n181\n");   // leaving: 60 frames of fading, then the title
+  ASSERT_EQ(run("--windowed --fast --frames 260 --start story:3:1 --input run.txt --dump-state dump.json"), 0)
+      << read("stderr.txt");
+  const std::string dump = read("dump.json");
+  EXPECT_EQ(field(dump, "func_state"), 2);
+  EXPECT_EQ(field(dump, "menu_screen"), 1);
+  EXPECT_EQ(field(dump, "paused"), 1) << "left from the open menu";
+  // Flags.svd cell 4: the frames played before the pause (pass 0 sets the run up).
+  const std::string flags = read("Flags.svd");
+  ASSERT_GE(flags.size(), 20u);
+  EXPECT_EQ(static_cast<unsigned char>(flags[16]), 99);
+}
