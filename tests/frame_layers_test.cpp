@@ -163,6 +163,8 @@ TEST_F(FrameTest, WhileFrozenSpritesKeepTheirFrameButTheMarkerAndFadesGoOn) {
       ASSERT_EQ(with_image(first, image).size(), 1u);
       EXPECT_EQ(with_image(last, image).size(), 1u) << "the same cell is still drawn";
     }
+    EXPECT_EQ(with_image(last, gs->assets.img_bullet_d)[0].x2, with_image(first, gs->assets.img_bullet_d)[0].x2)
+        << "the vanish mark keeps its cell";
     EXPECT_GT(gs->hitbox_spin, before.hitbox_spin + 30);
     EXPECT_EQ(gs->fade_in_level, fade + 32 * 8);
     EXPECT_FALSE(headless::movie_playing(gs->assets.img_movie_room));
@@ -331,8 +333,11 @@ TEST_F(FrameTest, TheFlashGrowsFadesAndEndsWithTheGauge) {
     const auto disc = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == headless::Op::kCircle; });
     ASSERT_NE(disc, calls.end());
     EXPECT_EQ(disc->w, 9 * frames);
-    if (frames > 59) EXPECT_EQ(disc->blend_param, std::clamp(495 - 4 * frames, 0, 255));
-    if (frames <= 59) EXPECT_EQ(disc->blend, kBlendNone);
+    if (frames > 59) {
+      EXPECT_EQ(disc->blend_param, std::clamp(495 - 4 * frames, 0, 255));
+    } else {
+      EXPECT_EQ(disc->blend, kBlendNone);
+    }
     ++frames;
   }
   EXPECT_EQ(frames, 121);

@@ -171,7 +171,9 @@ TEST_F(OverlayMenuTest, TheLeavingPageLeavesOnItsSixtyFirstFrame) {
       EXPECT_EQ(gs->save.practice_history[3], 17) << "the histories are read again";
       EXPECT_EQ(gs->menu.cursor, 3) << "the list is shown as it was left";
     }
-    if (c.menu_screen == kMenuMain) EXPECT_EQ(gs->menu.cursor, 1);
+    if (c.menu_screen == kMenuMain) {
+      EXPECT_EQ(gs->menu.cursor, 1);
+    }
   }
 }
 

@@ -88,7 +88,9 @@ TEST_F(SpellCardDrawTest, TheBonusLineShowsTheBonusOrFailedAndTheHistory) {
     EXPECT_EQ(history, c.texts) << c.captures << "/" << c.attempts;
     const std::vector<Call> failed = with_text(calls, "Failed");
     EXPECT_EQ(failed.size(), c.failed ? 1u : 0u);
-    if (c.failed) EXPECT_EQ(failed[0].x, 248);
+    if (c.failed) {
+      EXPECT_EQ(failed[0].x, 248);
+    }
     if (c.bonus_digits) {
       const std::string digits = std::to_string(c.bonus);
       for (size_t i = 0; i < digits.size(); ++i) {

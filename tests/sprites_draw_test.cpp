@@ -347,7 +347,9 @@ TEST_F(SpritesDrawTest, TheBackFigureWipesInWithASwish) {
       ASSERT_EQ(with_image(calls, middle).size(), 2u) << "in place, and its ghost popping";
       EXPECT_EQ(calls[1].blend_param, 912 - 6 * 130 > 255 ? 255 : 912 - 6 * 130);
     }
-    if (k == 160) EXPECT_EQ(calls.size(), 1u);
+    if (k == 160) {
+      EXPECT_EQ(calls.size(), 1u);
+    }
   }
   EXPECT_EQ(swishes, 1);
 }
