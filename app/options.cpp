@@ -50,11 +50,12 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
   out = Options{};
   for (int i = 1; i < argc; ++i) {
     const std::string opt = argv[i];
+    auto fail = [&](const std::string& why) {
+      error = why;
+      return false;
+    };
     auto value = [&](std::string& v) {
-      if (i + 1 >= argc) {
-        error = opt + " needs a value";
-        return false;
-      }
+      if (i + 1 >= argc) return fail(opt + " needs a value");
       v = argv[++i];
       return true;
     };
@@ -68,11 +69,11 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       out.fast = true;
     } else if (opt == "--frames") {
       if (!value(v)) return false;
-      if (!parse_count(v, n)) return error = "--frames needs a whole number, not '" + v + "'", false;
+      if (!parse_count(v, n)) return fail("--frames needs a whole number, not '" + v + "'");
       out.frames = n;
     } else if (opt == "--seed") {
       if (!value(v)) return false;
-      if (!parse_count(v, n)) return error = "--seed needs a whole number, not '" + v + "'", false;
+      if (!parse_count(v, n)) return fail("--seed needs a whole number, not '" + v + "'");
       out.has_seed = true;
       out.seed = static_cast<uint64_t>(n);
     } else if (opt == "--input") {
@@ -84,16 +85,15 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
     } else if (opt == "--start") {
       if (!value(v)) return false;
       if (!parse_start(v, out.start))
-        return error = "--start needs story:D:C or practice:A:D:C, not '" + v + "'", false;
+        return fail("--start needs story:D:C or practice:A:D:C, not '" + v + "'");
     } else if (opt == "--screenshot") {
       if (!value(v)) return false;
       const size_t colon = v.find(':');
       if (colon == std::string::npos || !parse_count(v.substr(0, colon), n) || colon + 1 == v.size())
-        return error = "--screenshot needs N:FILE, not '" + v + "'", false;
+        return fail("--screenshot needs N:FILE, not '" + v + "'");
       out.screenshots.push_back({n, v.substr(colon + 1)});
     } else {
-      error = "unknown option '" + opt + "'";
-      return false;
+      return fail("unknown option '" + opt + "'");
     }
   }
   return true;
