@@ -80,7 +80,10 @@ TEST_F(PlayerTest, HoldingEachDirectionNeverLeavesTheBounds) {
                                    {in().btn_left, in().btn_down}};
     for (const auto& corner : corners) {
       for (int i = 0; i < 150; ++i) {
-        frame_with({corner[0], corner[1], i % 40 < 20 ? in().btn_slow : 99});
+        if (i % 40 < 20)
+          frame_with({corner[0], corner[1], in().btn_slow});
+        else
+          frame_with({corner[0], corner[1]});
         ASSERT_GE(gs->player_x, 44);
         ASSERT_LE(gs->player_x, 403);
         ASSERT_GE(gs->player_y, 39);
