@@ -40,15 +40,6 @@ void stage_backdrop(Canvas& cv) {
   set(cr, hex(0xD84048));
   cairo_fill(cr);
   cushion_side(cr, 250, 310, 120, 20, hex(0x6A2C8E));
-  // The name stand (mekuri) to the left of the dais, clear of the menu column.
-  cairo_rectangle(cr, 44, 220, 8, 140);
-  cairo_rectangle(cr, 124, 220, 8, 140);
-  set(cr, hex(0x3A2414));
-  cairo_fill(cr);
-  cairo_rectangle(cr, 52, 210, 72, 140);
-  set(cr, pal::paper);
-  cairo_fill(cr);
-  text_vertical(cr, {Face::brush, 40, false}, "羽ノ糸", 88, 220, pal::ink);
   // Footlights.
   for (int x = 20; x < 640; x += 60) glow(cr, x, 478, 26, hex(0xFFC870), 0.35);
 }
@@ -58,7 +49,7 @@ void title_overlay(Canvas& cv) {
   // Drapes tied back at both sides and a valance with lanterns; the middle is
   // shaded so the menus read over it.
   cairo_rectangle(cr, 0, 0, 640, 480);
-  set(cr, pal::night, 0.3);
+  set(cr, pal::night, 0.5);
   cairo_fill(cr);
   for (int s = 0; s < 2; ++s) {
     cairo_save(cr);
