@@ -7,7 +7,9 @@
 #include "platform/platform.h"
 #include "save/save_state.h"
 
-const char* const kSoundEffectPaths[kLoadedSoundCount] = {
+namespace {
+
+constexpr const char* kSoundEffectPaths[kLoadedSoundCount] = {
     "GameData/se/others/choose.wav",       "GameData/se/others/decide.wav",
     "GameData/se/others/cancel.wav",       "GameData/se/attack/shot1.wav",
     "GameData/se/others/miss.wav",         "GameData/se/others/PlayerShot1.wav",
@@ -28,8 +30,6 @@ const char* const kSoundEffectPaths[kLoadedSoundCount] = {
     "GameData/se/attack/laser.wav",        "GameData/se/attack/laser2.wav",
     "GameData/se/others/kinoko.wav",
 };
-
-namespace {
 
 struct FontSpec {
   const char* face;

@@ -88,6 +88,3 @@ void load_game_images(AssetSlots& a, int character);
 // Volumes from the settings: music slot 1 and all 40 effect slots.
 void apply_bgm_volume(const AssetSlots& a, double bgm_volume);
 void apply_se_volume(const AssetSlots& a, double se_volume);
-
-// Paths of the loaded effect and bullet sheets, for tools and checks.
-extern const char* const kSoundEffectPaths[kLoadedSoundCount];
