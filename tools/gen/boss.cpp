@@ -246,9 +246,7 @@ void props() {
     cairo_close_path(cr);
     set(cr, pal::light_gold);
     cairo_fill_preserve(cr);
-    set(cr, pal::deep_red);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    outline(cr, pal::deep_red, 2.5);
   });
   render("img/enemy/boss/others/Speeker.png", [](Canvas& cv) {
     cairo_t* cr = cv.cr;
@@ -263,16 +261,12 @@ void props() {
     cairo_close_path(cr);
     set(cr, hex(0xC8CCD8));
     cairo_fill_preserve(cr);
-    set(cr, pal::ink);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    outline(cr, pal::ink, 2);
     for (int k = 0; k < 3; ++k) {
       cairo_new_sub_path(cr);
       cairo_arc(cr, 36, 32, 10 + k * 8, -0.7, 0.7);
     }
-    set(cr, pal::light_gold);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    outline(cr, pal::light_gold, 3);
   });
   render("img/enemy/boss/others/Line.png", [](Canvas& cv) {
     cairo_t* cr = cv.cr;

@@ -28,9 +28,7 @@ void layered(cairo_t* cr, double cx, double cy, Path shape, Rgb c, double core =
   path(body);
   set(cr, lighten(c, 0.12));
   cairo_fill_preserve(cr);
-  set(cr, darken(c, 0.55), 0.9);
-  cairo_set_line_width(cr, 1.0);
-  cairo_stroke(cr);
+  outline(cr, darken(c, 0.55), 1.0, 0.9);
   if (core <= 0) return;
   path(core);
   set(cr, lighten(c, 0.85), 0.95);
@@ -206,9 +204,7 @@ void ember(cairo_t* cr, Rgb c) {
   circle(cr, hx, hy, 5.2);
   set(cr, lighten(c, 0.1));
   cairo_fill_preserve(cr);
-  set(cr, darken(c, 0.55), 0.9);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  outline(cr, darken(c, 0.55), 1, 0.9);
   circle(cr, hx, hy, 2.6);
   set(cr, lighten(c, 0.85));
   cairo_fill(cr);
@@ -321,9 +317,7 @@ void zabuton(cairo_t* cr, double cx, double cy, double half, Rgb c) {
   radial(cr, cx - s * 0.2, cy - s * 0.25, s * 1.5,
          {{0.0, {lighten(c, 0.35), 1.0}}, {0.6, {c, 1.0}}, {1.0, {darken(c, 0.45), 1.0}}});
   cairo_fill_preserve(cr);
-  set(cr, darken(c, 0.65));
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
+  outline(cr, darken(c, 0.65), 1.6);
   // Seam just inside the edge.
   cairo_set_line_width(cr, 1.0);
   cairo_set_dash(cr, (const double[]){3, 2}, 2, 0);
@@ -343,9 +337,7 @@ void zabuton(cairo_t* cr, double cx, double cy, double half, Rgb c) {
     cairo_move_to(cr, cx - 5, cy + (k ? 5 : -5));
     cairo_line_to(cr, cx + 5, cy + (k ? -5 : 5));
   }
-  set(cr, pal::gold);
-  cairo_set_line_width(cr, 2.2);
-  cairo_stroke(cr);
+  outline(cr, pal::gold, 2.2);
 }
 
 void make_singles() {
@@ -361,9 +353,7 @@ void make_singles() {
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
     cairo_fill_preserve(cr);
-    set(cr, pal::ink, 0.9);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    outline(cr, pal::ink, 1.2, 0.9);
     circle(cr, 16, 8, 6.5);
     set(cr, hex(0x3E4858));
     cairo_fill_preserve(cr);
@@ -390,9 +380,7 @@ void make_singles() {
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
     cairo_fill_preserve(cr);
-    set(cr, pal::ink);
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
+    outline(cr, pal::ink, 1.0);
     cairo_move_to(cr, 8, 4);
     cairo_line_to(cr, 8, 28);
     set(cr, pal::light_gold, 0.8);
@@ -423,9 +411,7 @@ void make_singles() {
     cairo_close_path(cr);
     set(cr, hex(0x8A1A22));
     cairo_fill_preserve(cr);
-    set(cr, pal::ink);
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
+    outline(cr, pal::ink, 1.0);
     circle(cr, 5, 14, 1.8);
     circle(cr, 19, 14, 1.8);
     set(cr, pal::blush, 0.8);
@@ -445,9 +431,7 @@ void make_singles() {
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
     cairo_fill_preserve(cr);
-    set(cr, darken(c, 0.7));
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
+    outline(cr, darken(c, 0.7), 1.0);
     cairo_move_to(cr, 7, 3);
     cairo_line_to(cr, 7, 22);
     set(cr, hex(0xE8FFD8), 0.9);

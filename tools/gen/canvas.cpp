@@ -136,6 +136,12 @@ void render(std::string_view path, const std::function<void(Canvas&)>& draw) {
 
 void set(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
+void outline(cairo_t* cr, Rgb c, double width, double a) {
+  set(cr, c, a);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void circle(cairo_t* cr, double x, double y, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x, y, r, 0, 2 * kPi);

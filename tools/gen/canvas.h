@@ -68,6 +68,8 @@ class Canvas {
 void render(std::string_view path, const std::function<void(Canvas&)>& draw);
 
 void set(cairo_t* cr, Rgb c, double a = 1.0);
+// Strokes the current path in c at this line width.
+void outline(cairo_t* cr, Rgb c, double width, double a = 1.0);
 void circle(cairo_t* cr, double x, double y, double r);
 void ellipse(cairo_t* cr, double x, double y, double rx, double ry);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);

@@ -36,9 +36,7 @@ double lw(cairo_t* cr, double want) {
 void fill_stroke(cairo_t* cr, Rgb fill, Rgb line, double width) {
   set(cr, fill);
   cairo_fill_preserve(cr);
-  set(cr, line);
-  cairo_set_line_width(cr, lw(cr, width));
-  cairo_stroke(cr);
+  outline(cr, line, lw(cr, width));
 }
 
 // ---- Head, in head units: face from y -80 to the chin at 97, cheeks at x +-76.
@@ -257,9 +255,7 @@ void bangs(cairo_t* cr, const Look& k) {
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
   cairo_fill_preserve(cr);
-  set(cr, darken(k.hair, 0.7));
-  cairo_set_line_width(cr, lw(cr, 2.5));
-  cairo_stroke(cr);
+  outline(cr, darken(k.hair, 0.7), lw(cr, 2.5));
   // A shine band across the crown.
   cairo_new_path(cr);
   cairo_arc(cr, 0, -40, 78, kPi * 1.2, kPi * 1.55);
@@ -282,9 +278,7 @@ void ornament(cairo_t* cr, const Look& k) {
       fill_stroke(cr, hex(0xFAF8F2), hex(0x8A8A9A), 2);
       cairo_move_to(cr, 0, -60);
       cairo_line_to(cr, 0, 40);
-      set(cr, hex(0x9A9AAA));
-      cairo_set_line_width(cr, lw(cr, 2));
-      cairo_stroke(cr);
+      outline(cr, hex(0x9A9AAA), lw(cr, 2));
       cairo_restore(cr);
       set(cr, pal::red);
       cairo_set_line_width(cr, lw(cr, 4));
@@ -332,9 +326,7 @@ void head(cairo_t* cr, const Look& k, const Expression& ex) {
   radial(cr, -10, 10, 120,
          {{0.0, {lighten(k.skin, 0.3), 1.0}}, {0.8, {k.skin, 1.0}}, {1.0, {darken(k.skin, 0.1), 1.0}}});
   cairo_fill_preserve(cr);
-  set(cr, hex(0x9A6A5A));
-  cairo_set_line_width(cr, lw(cr, 2.5));
-  cairo_stroke(cr);
+  outline(cr, hex(0x9A6A5A), lw(cr, 2.5));
   if (ex.blush) {
     for (int s = -1; s <= 1; s += 2) {
       ellipse(cr, s * 46, 50, 16, 8);
@@ -347,9 +339,7 @@ void head(cairo_t* cr, const Look& k, const Expression& ex) {
   brows(cr, k, ex);
   cairo_move_to(cr, 2, 38);
   cairo_line_to(cr, -1, 44);
-  set(cr, hex(0xB07A6A));
-  cairo_set_line_width(cr, lw(cr, 2));
-  cairo_stroke(cr);
+  outline(cr, hex(0xB07A6A), lw(cr, 2));
   mouth(cr, ex);
   bangs(cr, k);
   ornament(cr, k);
@@ -405,9 +395,7 @@ void portrait_body(cairo_t* cr, const Look& k) {
     // The haori's cord.
     cairo_move_to(cr, cx - 42, 420);
     cairo_curve_to(cr, cx - 10, 436, cx + 10, 436, cx + 42, 420);
-    set(cr, hex(0xF4EEDC));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    outline(cr, hex(0xF4EEDC), 5);
     circle(cr, cx, 432, 8);
     set(cr, hex(0xF4EEDC));
     cairo_fill(cr);
@@ -439,9 +427,7 @@ void fan(cairo_t* cr, double x, double y, double r, double angle, Rgb paper, Rgb
   cairo_close_path(cr);
   set(cr, paper);
   cairo_fill_preserve(cr);
-  set(cr, rib);
-  cairo_set_line_width(cr, lw(cr, r * 0.04));
-  cairo_stroke(cr);
+  outline(cr, rib, lw(cr, r * 0.04));
   for (int i = 0; i <= 8; ++i) {
     double a = -kPi * 0.85 + i * kPi * 0.7 / 8;
     cairo_move_to(cr, 0, 0);
@@ -502,9 +488,7 @@ void draw_player_figure(cairo_t* cr, const Look& k, double lean, double step) {
   cairo_move_to(cr, -3, -7);
   cairo_line_to(cr, 0, -2);
   cairo_line_to(cr, 3, -7);
-  set(cr, k.collar);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  outline(cr, k.collar, 1.2);
   // Feet peeking out, stepping.
   for (int s = -1; s <= 1; s += 2) {
     ellipse(cr, s * 3 + std::sin(step * 2 * kPi) * s * 0.8, 14.8, 2, 1.2);
@@ -551,9 +535,7 @@ void draw_boss_figure(cairo_t* cr, const Look& k, double lean, double step, doub
   cairo_move_to(cr, -6, -26);
   cairo_line_to(cr, 0, -12);
   cairo_line_to(cr, 6, -26);
-  set(cr, k.collar);
-  cairo_set_line_width(cr, 2.4);
-  cairo_stroke(cr);
+  outline(cr, k.collar, 2.4);
   // Right arm with the fan: at rest by the knee, raised and thrust when casting.
   double ax = 24 + arm * 6, ay = 10 - arm * 40;
   cairo_move_to(cr, 14, -18);

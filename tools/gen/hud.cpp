@@ -148,9 +148,7 @@ void tower() {
     rounded_rect(cr, 104, 14, 48, 38, 4);
     set(cr, pal::paper);
     cairo_fill_preserve(cr);
-    set(cr, pal::red);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    outline(cr, pal::red, 2);
     text(cr, {Face::brush, 26, false}, "満", 128, 43, Align::centre, pal::red);
   });
   render("img/system/others/EMarker.png", [](Canvas& cv) {
@@ -166,9 +164,7 @@ void tower() {
       cairo_move_to(cr, 24 + s * 11, 8);
       cairo_line_to(cr, 24 + s * 22, 8);
     }
-    set(cr, hex(0xFF8090), 0.9);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    outline(cr, hex(0xFF8090), 2, 0.9);
   });
 }
 
@@ -190,13 +186,9 @@ void speech_plate(Canvas& cv, bool thought) {
   rounded_rect(cr, 4, top, 536, bottom - top, thought ? 38 : 14);
   set(cr, pal::paper, 0.96);
   cairo_fill_preserve(cr);
-  set(cr, border);
-  cairo_set_line_width(cr, 3.5);
-  cairo_stroke(cr);
+  outline(cr, border, 3.5);
   rounded_rect(cr, 10, top + 6, 524, bottom - top - 12, thought ? 32 : 10);
-  set(cr, pal::gold, 0.9);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  outline(cr, pal::gold, 1.2, 0.9);
   grain(cr, 12, top + 8, 520, bottom - top - 16, hex(0xC8B890), 0.25, thought ? 5 : 4, 220);
 }
 
@@ -209,9 +201,7 @@ void dialogue() {
     rounded_rect(cr, 6, 10, 372, 100, 6);
     linear_v(cr, 10, 110, hex(0x2A1022), pal::night);
     cairo_fill_preserve(cr);
-    set(cr, pal::gold);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    outline(cr, pal::gold, 2.5);
     for (double x : {6.0, 370.0}) {
       rounded_rect(cr, x - 2, 4, 10, 112, 3);
       set(cr, pal::deep_red);

@@ -14,14 +14,10 @@ void tile(const char* path, Rgb c, const char* glyph) {
     radial(cr, s * 0.35, s * 0.3, s,
            {{0.0, {lighten(c, 0.45), 1.0}}, {0.55, {c, 1.0}}, {1.0, {darken(c, 0.4), 1.0}}});
     cairo_fill_preserve(cr);
-    set(cr, darken(c, 0.7));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    outline(cr, darken(c, 0.7), 1.2);
     if (s >= 24) {
       rounded_rect(cr, 2.6, 2.6, s - 5.2, s - 5.2, s * 0.16);
-      set(cr, pal::light_gold, 0.9);
-      cairo_set_line_width(cr, 1.0);
-      cairo_stroke(cr);
+      outline(cr, pal::light_gold, 1.0, 0.9);
     }
     Text t{Face::sans, s * 0.7, true};
     text(cr, t, glyph, s / 2, s * 0.76, Align::centre, {1, 1, 1}, 1.0, 1.1, darken(c, 0.75));
@@ -53,9 +49,7 @@ void make_items() {
     rounded_rect(cr, 2, 2, 20, 20, 5);
     radial(cr, 9, 8, 20, {{0.0, {lighten(c, 0.5), 1.0}}, {1.0, {darken(c, 0.35), 1.0}}});
     cairo_fill_preserve(cr);
-    set(cr, darken(c, 0.7));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    outline(cr, darken(c, 0.7), 1.2);
     for (int k = 0; k < 4; ++k) {
       circle(cr, k % 2 ? 21 : 3, k / 2 ? 21 : 3, 2.2);
       set(cr, pal::gold);

@@ -198,14 +198,10 @@ void cushion_side(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
   cairo_fill_preserve(cr);
-  set(cr, darken(c, 0.7));
-  cairo_set_line_width(cr, std::max(1.0, h * 0.06));
-  cairo_stroke(cr);
+  outline(cr, darken(c, 0.7), std::max(1.0, h * 0.06));
   cairo_move_to(cr, x - w * 0.45, y);
   cairo_line_to(cr, x + w * 0.45, y);
-  set(cr, lighten(c, 0.5), 0.6);
-  cairo_set_line_width(cr, std::max(0.8, h * 0.04));
-  cairo_stroke(cr);
+  outline(cr, lighten(c, 0.5), std::max(0.8, h * 0.04), 0.6);
   for (int s = -1; s <= 1; s += 2) {
     circle(cr, x + s * w * 0.5, y, std::max(1.5, h * 0.16));
     set(cr, pal::gold);

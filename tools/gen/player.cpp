@@ -153,9 +153,7 @@ void marker_and_effects() {
       circle(cr, 24, 24, 3.2);
       set(cr, {1, 1, 1});
       cairo_fill_preserve(cr);
-      set(cr, ring);
-      cairo_set_line_width(cr, 1.2);
-      cairo_stroke(cr);
+      outline(cr, ring, 1.2);
     });
   });
   render("img/player/others/BreakE.png", [](Canvas& cv) {

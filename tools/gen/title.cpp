@@ -73,9 +73,7 @@ void title_overlay(Canvas& cv) {
     cairo_fill(cr);
     cairo_move_to(cr, 30, 292);
     cairo_curve_to(cr, 50, 300, 62, 300, 70, 292);
-    set(cr, pal::gold);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    outline(cr, pal::gold, 6);
     circle(cr, 70, 298, 6);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -96,9 +94,7 @@ void title_overlay(Canvas& cv) {
     double x = 140 + i * 72;
     cairo_move_to(cr, x, 30);
     cairo_line_to(cr, x, 40);
-    set(cr, pal::ink);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    outline(cr, pal::ink, 1.5);
     lantern(cr, x, 62, 44, i % 2 ? pal::paper : pal::red, kLamps[i]);
   }
 }
@@ -158,9 +154,7 @@ void labels() {
     rounded_rect(cr, 2, 2, 196, 48, 8);
     linear_v(cr, 2, 50, hex(0x4A1016), hex(0x22070B));
     cairo_fill_preserve(cr);
-    set(cr, pal::gold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    outline(cr, pal::gold, 2);
     cushion_side(cr, 22, 26, 30, 10, hex(0x8A3FB8));
   });
   render("img/system/title/triicon.png", [](Canvas& cv) {
@@ -172,9 +166,7 @@ void labels() {
     cairo_close_path(cr);
     set(cr, pal::light_gold);
     cairo_fill_preserve(cr);
-    set(cr, pal::deep_red);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    outline(cr, pal::deep_red, 1.5);
   });
   render("img/system/title/mark.png", [](Canvas& cv) {
     cairo_t* cr = cv.cr;
@@ -187,9 +179,7 @@ void labels() {
       cairo_line_to(cr, 32 + r * std::cos(a), 32 + r * std::sin(a));
     }
     cairo_close_path(cr);
-    set(cr, hex(0xD02A2A), 0.9);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    outline(cr, hex(0xD02A2A), 4, 0.9);
     text(cr, {Face::brush, 38, false}, "済", 32, 46, Align::centre, hex(0xD02A2A), 0.9);
   });
 }
@@ -214,13 +204,9 @@ void difficulty() {
       rounded_rect(cr, 3, 3, 192, 61, 8);
       linear_v(cr, 3, 64, lighten(c, 0.15), darken(c, 0.5));
       cairo_fill_preserve(cr);
-      set(cr, pal::gold);
-      cairo_set_line_width(cr, 2.5);
-      cairo_stroke(cr);
+      outline(cr, pal::gold, 2.5);
       rounded_rect(cr, 8, 8, 182, 51, 5);
-      set(cr, pal::light_gold, 0.7);
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      outline(cr, pal::light_gold, 1, 0.7);
       text(cr, {Face::brush, 40, false}, kRanks[i].jp, 86, 50, Align::centre, pal::paper, 1.0, 2,
            pal::ink);
       text(cr, {Face::serif, 15, true}, kRanks[i].en, 186, 56, Align::right, pal::light_gold, 1.0,
@@ -247,9 +233,7 @@ void difficulty() {
       cairo_line_to(cr, 128, 2);
       cairo_line_to(cr, 128 - s * 14, 8);
     }
-    set(cr, pal::gold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    outline(cr, pal::gold, 2);
   });
 }
 
@@ -260,17 +244,13 @@ void player_card(const char* path, const char* name, const char* reading, Rgb c,
     rounded_rect(cr, 4, 4, 392, 232, 10);
     set(cr, pal::night, 0.78);
     cairo_fill_preserve(cr);
-    set(cr, c);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    outline(cr, c, 3);
     gold_rule(cr, 12, 12, 376, 216, 0);
     text(cr, {Face::brush, 46, false}, name, 28, 68, Align::left, pal::paper, 1.0, 2.5, c);
     text(cr, {Face::serif, 14, true}, reading, 30, 90, Align::left, lighten(c, 0.5));
     cairo_move_to(cr, 26, 100.5);
     cairo_line_to(cr, 374, 100.5);
-    set(cr, pal::gold, 0.7);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    outline(cr, pal::gold, 1, 0.7);
     for (int i = 0; i < 4; ++i)
       text(cr, {Face::serif, 15, true}, lines[i], 30, 130 + i * 26, Align::left, pal::paper, 1.0,
            1.5, pal::ink);
