@@ -25,26 +25,6 @@ void main_page(GameState& gs, OverlayMenuState& m) {
   }
 }
 
-void confirmation(GameState& gs, OverlayMenuState& m) {
-  OverlayMenuLocks& locks = m.game_over_locks;
-  if (move_cursor(gs, locks, m.game_over_cursor, 2)) return;
-  if (locks.decide_lock != 0) return;
-  if (pressed(gs, gs.input.btn_shot)) {
-    play_menu_sound(gs, se_decide);
-    locks.decide_lock = 1;
-    if (m.game_over_cursor == 1) {
-      m.game_over_page = m.game_over_page == kPageConfirmTitle ? kPageLeaveToTitle : kPageRestart;
-    } else {
-      m.game_over_page = kPageMain;
-    }
-  } else if (pressed(gs, gs.input.btn_bomb)) {
-    play_menu_sound(gs, se_cancel);
-    m.game_over_page = kPageMain;
-    m.game_over_cursor = 2;
-    locks.decide_lock = 1;
-  }
-}
-
 }  // namespace
 
 void game_over_menu_step(GameState& gs) {
@@ -57,7 +37,7 @@ void game_over_menu_step(GameState& gs) {
     case kPageConfirmTitle:
     case kPageConfirmRestart:
       run_lock_timers(m.game_over_locks);
-      confirmation(gs, m);
+      confirmation_step(gs, m.game_over_locks, m.game_over_page, m.game_over_cursor, 2);
       break;
     case kPageLeaveToTitle:
     case kPageRestart:

@@ -35,6 +35,26 @@ bool move_cursor(GameState& gs, OverlayMenuLocks& locks, int32_t& cursor, int32_
   return true;
 }
 
+void confirmation_step(GameState& gs, OverlayMenuLocks& locks, int32_t& page, int32_t& cursor,
+                       int32_t cancel_cursor) {
+  if (move_cursor(gs, locks, cursor, 2)) return;
+  if (locks.decide_lock != 0) return;
+  if (pressed(gs, gs.input.btn_shot)) {
+    play_menu_sound(gs, se_decide);
+    locks.decide_lock = 1;
+    if (cursor == 1) {
+      page = page == kPageConfirmTitle ? kPageLeaveToTitle : kPageRestart;
+    } else {
+      page = kPageMain;
+    }
+  } else if (pressed(gs, gs.input.btn_bomb)) {
+    play_menu_sound(gs, se_cancel);
+    cursor = cancel_cursor;
+    page = kPageMain;
+    locks.decide_lock = 1;
+  }
+}
+
 void leaving_step(GameState& gs, OverlayMenuLocks& locks, int32_t page) {
   if (locks.leave_ticks < 60) {
     locks.leave_ticks += 1;

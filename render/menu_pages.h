@@ -16,6 +16,12 @@ void run_lock_timers(OverlayMenuLocks& locks);
 // wrap-around. True when the cursor moved (one action per frame).
 bool move_cursor(GameState& gs, OverlayMenuLocks& locks, int32_t& cursor, int32_t items);
 
+// One frame of a yes/no question: "はい" goes on to the leaving page asked
+// about, "いいえ" back to the main page; a cancel goes back too, with the
+// cursor on `cancel_cursor`.
+void confirmation_step(GameState& gs, OverlayMenuLocks& locks, int32_t& page, int32_t& cursor,
+                       int32_t cancel_cursor);
+
 // One frame of a leaving page: after 60 frames the run is left for the
 // title (or the practice list) or for a restart.
 void leaving_step(GameState& gs, OverlayMenuLocks& locks, int32_t page);

@@ -20,28 +20,6 @@ void main_page(GameState& gs, OverlayMenuState& m) {
   }
 }
 
-// "いいえ" goes back with the cursor left on item 2; a cancel puts it back
-// on the item that asked.
-void confirmation(GameState& gs, OverlayMenuState& m) {
-  OverlayMenuLocks& locks = m.pause_locks;
-  if (move_cursor(gs, locks, m.pause_cursor, 2)) return;
-  if (locks.decide_lock != 0) return;
-  if (pressed(gs, gs.input.btn_shot)) {
-    play_menu_sound(gs, se_decide);
-    locks.decide_lock = 1;
-    if (m.pause_cursor == 1) {
-      m.pause_page = m.pause_page == kPageConfirmTitle ? kPageLeaveToTitle : kPageRestart;
-    } else {
-      m.pause_page = kPageMain;
-    }
-  } else if (pressed(gs, gs.input.btn_bomb)) {
-    play_menu_sound(gs, se_cancel);
-    m.pause_cursor = m.pause_page == kPageConfirmTitle ? 2 : 3;
-    m.pause_page = kPageMain;
-    locks.decide_lock = 1;
-  }
-}
-
 }  // namespace
 
 void pause_menu_step(GameState& gs) {
@@ -57,7 +35,9 @@ void pause_menu_step(GameState& gs) {
     case kPageConfirmTitle:
     case kPageConfirmRestart:
       run_lock_timers(m.pause_locks);
-      confirmation(gs, m);
+      // A cancel puts the cursor back on the item that asked.
+      confirmation_step(gs, m.pause_locks, m.pause_page, m.pause_cursor,
+                        m.pause_page == kPageConfirmTitle ? 2 : 3);
       break;
     case kPageLeaveToTitle:
     case kPageRestart:
