@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "app/game_texts.h"
+#include "boss/attack_kit.h"
 #include "boss/attack_table.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
@@ -100,15 +101,6 @@ void enter_pattern(BossSlot& b, int32_t phase) {
   b.invulnerable = 0;
 }
 
-void pattern_first_frame(GameState& gs, BossSlot& b) {
-  if (b.work[1] != 0) return;
-  const bool card = b.attack_kind == kSpellCard;
-  play_se(gs, card ? se_concentrate2 : se_concentrate1);
-  b.work[1] = 1;
-  b.pattern_mark = card ? 2 : 1;
-  if (!card) b.pose = 1;
-}
-
 void capture_failure_test(const GameState& gs, BossSlot& b) {
   if (gs.player_state != kPlayerNormal || gs.bomb_active == 1) b.capture_failed = 1;
 }
@@ -134,6 +126,7 @@ void end_non_spell(GameState& gs, BossSlot& b) {
   b.attack_no -= 1;
   cancel_bullets(gs);
   gs.bullet_count = 0;
+  clear_attack_signals(gs, b);
   attack_reset(b);
 }
 
@@ -164,6 +157,7 @@ void end_spell_card(GameState& gs, BossSlot& b) {
   cancel_bullets(gs);
   gs.bullet_count = 0;
   if (!practice) drop_items(gs, b, attack);
+  clear_attack_signals(gs, b);
   b.result_shown = 1;
   attack_reset(b);
   b.move_state = 0;

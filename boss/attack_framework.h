@@ -23,9 +23,6 @@ void declare_spell_card(GameState& gs, BossSlot& b);
 
 // The boss is in place: the pattern `phase` starts from a fresh base angle.
 void enter_pattern(BossSlot& b, int32_t phase);
-// While work[1] is 0: the charge sound and flash (and, in a non-spell, the
-// short cast pose); then work[1] = 1.
-void pattern_first_frame(GameState& gs, BossSlot& b);
 
 // A card is failed by any hit or bomb during its pattern.
 void capture_failure_test(const GameState& gs, BossSlot& b);

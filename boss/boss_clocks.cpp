@@ -1,5 +1,7 @@
 #include "boss/boss_clocks.h"
 
+#include <algorithm>
+
 #include "app/game_state.h"
 #include "platform/platform.h"
 
@@ -29,6 +31,7 @@ void spell_clock_tick(GameState& gs, BossSlot& b) {
 
 void bonus_decay(GameState& gs, BossSlot& b) {
   if (gs.paused == 1 || b.bonus_frozen != 0) return;
-  if (b.bonus_frames >= 300) b.bonus -= 1540;
+  // Held at 0: a capture late in a long card must not cost score.
+  if (b.bonus_frames >= 300) b.bonus = std::max(0, b.bonus - 1540);
   b.bonus_frames += 1;
 }

@@ -8,10 +8,14 @@
 
 namespace {
 
+// hp is 0 until the attack begins, so a boss that glides in before its
+// attack starts is not beaten yet.
+bool beaten(const BossSlot& b) { return b.begun > 0 && b.hp <= 0; }
+
 // The end of every move: the boss faces front and can be hit again.
 void stop_moving(BossSlot& b) {
   b.move_t = 0;
-  b.move_state = b.hp <= 0 ? 0 : 2;
+  b.move_state = beaten(b) ? 0 : 2;
   b.facing_left = 0;
   b.pose = 0;
   b.invulnerable = 0;
@@ -38,7 +42,7 @@ int32_t boss_move_by(GameState& gs, BossSlot& b, double n, double dx, double dy)
     b.move_t = (std::round(b.move_t * n) + 1) / n;
   }
   // Past 1 means the call that placed the boss on the target has run.
-  if (b.move_t > 1 || b.hp <= 0) {
+  if (b.move_t > 1 || beaten(b)) {
     stop_moving(b);
   }
   return b.hp;
@@ -60,7 +64,7 @@ void boss_move_dir(GameState& gs, BossSlot& b, double speed, double angle_deg) {
   b.y += std::sin(rad) * b.move_speed;
   b.move_t += 1;
   if (b.move_t >= 30) b.move_speed -= 0.05;
-  if (b.move_speed <= 0 || b.hp <= 0) {
+  if (b.move_speed <= 0 || beaten(b)) {
     stop_moving(b);
     b.move_speed = 0;
     b.move_angle = 0;

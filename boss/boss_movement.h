@@ -10,7 +10,8 @@ struct BossSlot;
 
 // Glides by (dx, dy) over n frames: the boss stands on the target on the
 // (n + 1)-th call, which ends the move (move_state 2). A beaten boss (hp 0
-// or less) stops at once with move_state 0. Returns hp.
+// or less once its attack has begun) stops at once with move_state 0.
+// Returns hp.
 int32_t boss_move_by(GameState& gs, BossSlot& b, double n, double dx, double dy);
 // Coasts at `speed` along `angle_deg`: 30 frames at full speed, then 0.05
 // slower every frame until it stops (move_state 2; 0 when beaten).

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/game_texts.h"
+#include "boss/attack_kit.h"
 #include "boss/attack_params.h"
 #include "boss/attack_step.h"
 #include "boss/attack_table.h"
@@ -395,19 +396,19 @@ TEST_F(AttackFrameworkTest, TheFirstPatternFrameAndTheCaptureTest) {
   start_story(1, 0);
   engage(18);
   boss().attack_kind = 2;
-  pattern_first_frame(*gs, boss());
+  charge(*gs, boss(), kCycleCharge);
   EXPECT_EQ(played(), (std::vector<int>{se_concentrate1}));
   EXPECT_EQ(boss().pattern_mark, 1);
   EXPECT_EQ(boss().pose, 1);
   EXPECT_EQ(boss().work[1], 1);
   headless::clear_sound_events();
-  pattern_first_frame(*gs, boss());
+  charge(*gs, boss(), kCycleCharge);
   EXPECT_TRUE(played().empty());
 
   boss().attack_kind = 1;
   boss().work[1] = 0;
   boss().pose = 3;
-  pattern_first_frame(*gs, boss());
+  charge(*gs, boss(), kSpellCharge);
   EXPECT_EQ(played(), (std::vector<int>{se_concentrate2}));
   EXPECT_EQ(boss().pattern_mark, 2);
   EXPECT_EQ(boss().pose, 3);

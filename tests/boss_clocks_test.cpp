@@ -86,12 +86,13 @@ TEST_F(BossClocksTest, SpellCardsRunTheCardClockAndTheBonusDecay) {
 
 // A fresh pool holds for 300 frames of card time, then loses 1540 a frame
 // with nothing to stop it at 0.
-TEST_F(BossClocksTest, TheBonusFallsBelowZeroOnTheCardsFrame7443) {
+TEST_F(BossClocksTest, TheBonusEmptiesOnTheCardsFrame7443AndStaysAtZero) {
   begin_attack(1, 200);
   const struct {
     int frame;
     int32_t bonus;
-  } readings[] = {{300, 11000000}, {301, 11000000 - 1540}, {360, 11000000 - 60 * 1540}, {7442, 1320}, {7443, -220}};
+  } readings[] = {{300, 11000000}, {301, 11000000 - 1540}, {360, 11000000 - 60 * 1540}, {7442, 1320}, {7443, 0},
+                  {9000, 0}};
   int done = 0;
   for (const auto& r : readings) {
     for (; done < r.frame; ++done) bonus_decay(*gs, boss());

@@ -55,12 +55,30 @@ TEST_F(BossMovementTest, AGlideSetsItsPoseAndFacing) {
 }
 
 TEST_F(BossMovementTest, ABeatenBossEndsItsGlideAtOnce) {
+  boss().begun = 1;
   boss().hp = 0;
   boss().invulnerable = 1;
   EXPECT_EQ(boss_move_by(*gs, boss(), 60, 124, 186), 0);
   EXPECT_EQ(boss().move_state, 0);
   EXPECT_EQ(boss().x, 100) << "placed at the start of the glide";
   EXPECT_EQ(boss().invulnerable, 0);
+}
+
+// Some attacks glide to a waiting point before they begin, with hp still 0.
+TEST_F(BossMovementTest, ABossGlidesBeforeItsAttackBegins) {
+  boss().begun = 0;
+  boss().hp = 0;
+  int calls = 0;
+  while (boss().move_state != 2 && calls < 100) {
+    boss_move_by(*gs, boss(), 60, 124, 186);
+    ++calls;
+  }
+  EXPECT_EQ(calls, 61);
+  EXPECT_NEAR(boss().x, 224, 1e-9);
+  EXPECT_NEAR(boss().y, 236, 1e-9);
+  boss().move_state = 0;
+  boss_move_dir(*gs, boss(), 1.5, 0);
+  EXPECT_EQ(boss().move_state, 1) << "a coast before the attack begins runs too";
 }
 
 TEST_F(BossMovementTest, AFrozenGlideStandsStill) {
@@ -106,6 +124,7 @@ TEST_F(BossMovementTest, ACoastFacesItsWayAndStopsWhenTheBossIsBeaten) {
     EXPECT_EQ(boss().pose, c.pose);
     EXPECT_EQ(boss().facing_left, c.facing_left);
   }
+  boss().begun = 1;
   boss().hp = 0;
   boss_move_dir(*gs, boss(), 1.5, 0);
   EXPECT_EQ(boss().move_state, 0);

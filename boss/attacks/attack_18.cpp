@@ -11,17 +11,16 @@
 
 #include "app/game_state.h"
 #include "boss/attack_framework.h"
+#include "boss/attack_kit.h"
 #include "boss/attack_params.h"
 #include "boss/attack_table.h"
 #include "boss/attacks/attacks.h"
 #include "boss/boss_movement.h"
 #include "platform/platform.h"
-#include "shooter/bullet_pool.h"
 
 namespace {
 
 struct Wave {
-  int32_t frame;
   int32_t sheet, cell;  // shotNN is sheet NN; the cell is also the vanish colour
   int32_t blend;
   bool spins;
@@ -29,24 +28,33 @@ struct Wave {
   double radius;
 };
 
+// Fired at the seven waves of the cycle, then at frames 160 and 180.
 constexpr Wave kWaves[] = {
     // Seven small rings, each faster and larger than the last.
-    {60, 1, 4, 1, false, 1.0, 0, 0, 2.5},
-    {80, 1, 8, 1, false, 1.3, 0, 0, 2.5},
-    {90, 1, 2, 1, false, 1.6, 0, 0, 2},
-    {100, 2, 7, 1, true, 1.9, 0, 0, 5},
-    {110, 2, 5, 1, true, 2.2, 0, 0, 5},
-    {120, 4, 1, 1, true, 2.5, 0, 0, 8},
-    {130, 4, 0, 1, true, 2.8, 0, 0, 8},
+    {1, 4, 1, false, 1.0, 0, 0, 2.5},
+    {1, 8, 1, false, 1.3, 0, 0, 2.5},
+    {1, 2, 1, false, 1.6, 0, 0, 2},
+    {2, 7, 1, true, 1.9, 0, 0, 5},
+    {2, 5, 1, true, 2.2, 0, 0, 5},
+    {4, 1, 1, true, 2.5, 0, 0, 8},
+    {4, 0, 1, true, 2.8, 0, 0, 8},
     // Two rings of large bullets braking from 5 to 1, the second additive.
-    {160, 6, 3, 1, true, 5, 1, -0.05, 15},
-    {180, 6, 3, 2, true, 5, 1, -0.05, 15},
+    {6, 3, 1, true, 5, 1, -0.05, 15},
+    {6, 3, 2, true, 5, 1, -0.05, 15},
 };
 
 void ring(GameState& gs, const BossSlot& b, const Wave& w, int32_t count, double first_angle) {
-  const int32_t image = gs.assets.img_bullet[w.sheet - 1][w.cell];
-  spawn_bullet_fan(gs, 255, 255, 255, image, w.blend, w.spins ? 1 : 0, w.spins ? 150 : 0, 0, 0, count, w.cell, b.x, b.y,
-                   w.speed, w.speed_limit, 0, 10, 0, w.accel, 0, w.radius, 0, first_angle, 360);
+  const BulletSpec bullet{.image = shot_image(gs, w.sheet, w.cell),
+                          .blend = w.blend,
+                          .spins = w.spins ? 1 : 0,
+                          .spin_rate = w.spins ? 150 : 0,
+                          .vanish_colour = w.cell,
+                          .speed = w.speed,
+                          .speed_limit = w.speed_limit,
+                          .appear = 10,
+                          .accel = w.accel,
+                          .radius = w.radius};
+  spawn_fan(gs, bullet, count, b.x, b.y, first_angle, 360);
 }
 
 void fire_wave(GameState& gs, BossSlot& b, const double* P, int32_t k) {
@@ -86,12 +94,13 @@ void drop_in(GameState& gs, BossSlot& b) {
 
 // Phase 1: the waves of one cycle, then a drift.
 void rings(GameState& gs, BossSlot& b, const double* P) {
-  pattern_first_frame(gs, b);
-  for (int32_t k = 0; k < 9; ++k) {
-    if (b.frame == kWaves[k].frame) fire_wave(gs, b, P, k);
-  }
-  if (b.frame >= 240 && b.move_state != 2) boss_wander(gs, b, 1.5);
-  if (b.frame++ >= 310) {
+  charge(gs, b, kCycleCharge);
+  const int32_t wave = seven_wave_at(b.frame);
+  if (wave >= 0) fire_wave(gs, b, P, wave);
+  if (b.frame == 160) fire_wave(gs, b, P, 7);
+  if (b.frame == 180) fire_wave(gs, b, P, 8);
+  if (b.frame >= 240) drift(gs, b, 1.5);
+  if (count_frame(b, 310)) {
     b.move_state = 0;
     b.frame = 0;
     b.work[0] = sys_rand(360);

@@ -48,32 +48,8 @@ void shaken_move(Bullet& b, double d) {
 
 void play(const GameState& gs, int se_slot) { snd_play(gs.assets.se[se_slot], kPlayBackground, 1); }
 
-int32_t shot_image(const GameState& gs, int sheet, int cell) { return gs.assets.img_bullet[sheet - 1][cell]; }
-
-int32_t zabuton_image(const GameState& gs, int cell) { return gs.assets.img_bullet[29][cell]; }
-
 void burst_mark(GameState& gs, const Bullet& b) {
   spawn_effect(gs, static_cast<int32_t>(b.x), static_cast<int32_t>(b.y), 0, gs.assets.img_bullet_d, 0, b.vanish_colour);
 }
 
 const BossSlot& boss(const GameState& gs) { return gs.boss_slots[gs.active_slot]; }
-
-Bullet* spawn_one(GameState& gs, const SpawnArgs& a, double x, double y, double angle) {
-  return spawn_bullet(gs, 255, 255, 255, a.image, a.blend, a.spins, a.spin_rate, a.behaviour, a.param, a.vanish_colour,
-                      x, y, a.speed, a.speed_limit, angle, a.turn_limit, a.phase_length, a.turn_rate, a.accel,
-                      a.edge_mode, a.radius);
-}
-
-void spawn_fan(GameState& gs, const SpawnArgs& a, int32_t count, double x, double y, double first_angle,
-               double spread) {
-  spawn_bullet_fan(gs, 255, 255, 255, a.image, a.blend, a.spins, a.spin_rate, a.behaviour, a.param, count,
-                   a.vanish_colour, x, y, a.speed, a.speed_limit, a.turn_limit, a.phase_length, a.turn_rate, a.accel,
-                   a.edge_mode, a.radius, 0.0, first_angle, spread);
-}
-
-void spawn_ring(GameState& gs, const SpawnArgs& a, int32_t count, double x, double y, double first_angle, double spread,
-                double ring_radius) {
-  spawn_bullet_ring(gs, 255, 255, 255, a.image, a.blend, a.spins, a.spin_rate, a.behaviour, a.param, count,
-                    a.vanish_colour, x, y, a.speed, a.speed_limit, a.turn_limit, a.phase_length, a.turn_rate, a.accel,
-                    a.edge_mode, a.radius, 0.0, first_angle, spread, ring_radius);
-}

@@ -1,8 +1,10 @@
 // The small vocabulary every bullet behaviour is written in: move, leave,
-// the edge, rand, diff, clock + 1, and the spawn calls with plain tint.
+// the edge, rand, diff, clock + 1, and the named bullet record and images.
 #pragma once
 
 #include <cstdint>
+
+#include "shooter/bullet_spec.h"
 
 struct GameState;
 struct Bullet;
@@ -35,37 +37,8 @@ void shaken_move(Bullet& b, double d);
 
 void play(const GameState& gs, int se_slot);
 
-// Cell `cell` of the bullet sheet shotNN (NN = `sheet`, 1..23), and of the cushion sheet.
-int32_t shot_image(const GameState& gs, int sheet, int cell);
-int32_t zabuton_image(const GameState& gs, int cell);
-
 // The vanish mark of a bullet that bursts in place.
 void burst_mark(GameState& gs, const Bullet& b);
 
 // The boss on screen (slot 0, all zero, when none is).
 const BossSlot& boss(const GameState& gs);
-
-// Everything a behaviour's spawn call passes besides position and angles,
-// always with tint 255, 255, 255. Angles and rates are degrees.
-struct SpawnArgs {
-  int32_t image = 0;
-  int32_t blend = 0;
-  int32_t spins = 0;
-  int32_t spin_rate = 0;
-  int32_t behaviour = 0;
-  int32_t param = 0;
-  int32_t vanish_colour = 0;
-  double speed = 0;
-  double speed_limit = 0;
-  double turn_limit = 0;
-  double phase_length = 0;
-  double turn_rate = 0;
-  double accel = 0;
-  double edge_mode = 0;
-  double radius = 0;
-};
-
-Bullet* spawn_one(GameState& gs, const SpawnArgs& a, double x, double y, double angle);
-void spawn_fan(GameState& gs, const SpawnArgs& a, int32_t count, double x, double y, double first_angle, double spread);
-void spawn_ring(GameState& gs, const SpawnArgs& a, int32_t count, double x, double y, double first_angle, double spread,
-                double ring_radius);

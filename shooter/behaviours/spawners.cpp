@@ -24,14 +24,14 @@ constexpr BurstFan kBurstFans[5] = {
 
 void launch_cushions(GameState& gs, const Bullet& b) {
   play(gs, se_shot1);
-  SpawnArgs cushion{.image = zabuton_image(gs, 2),
+  BulletSpec cushion{.image = zabuton_image(gs, 2),
                     .blend = 2,
                     .spins = 1,
                     .spin_rate = 2,
                     .behaviour = 28,
                     .vanish_colour = 8,
                     .speed = 4,
-                    .phase_length = 5,
+                    .appear = 5,
                     .accel = b.work[2],
                     .edge_mode = 1,
                     .radius = 16};
@@ -58,12 +58,12 @@ void final_burst(GameState& gs, Bullet& b) {
   constexpr Fan kAlways[2] = {{21, 7, 0, 3, 0.075, 0}, {24, 8, 1, 0, 0, 4}};
   constexpr Fan kWhenWeak[3] = {{21, 7, 0, 3, 0.05, 4}, {24, 8, 2, 0, 0, 2}, {24, 8, 0.5, 0, 0, 6}};
   const auto fire = [&](const Fan& f) {
-    const SpawnArgs args{.image = shot_image(gs, 23, f.cell),
+    const BulletSpec args{.image = shot_image(gs, 23, f.cell),
                          .blend = 2,
                          .vanish_colour = f.vanish_colour,
                          .speed = f.speed,
                          .speed_limit = f.speed_limit,
-                         .phase_length = 15,
+                         .appear = 15,
                          .accel = f.accel,
                          .radius = 4.5};
     spawn_fan(gs, args, 45, b.x, b.y, a + f.offset, 360);
@@ -104,12 +104,12 @@ void sow_seeds(GameState& gs, Bullet& b, int32_t level) {
     b.work[2] = b.x - h + rand_upto(spread);
     b.work[1] = b.y - h + rand_upto(spread);
     const int32_t m = rand_upto(9);
-    const SpawnArgs seed{.image = shot_image(gs, 15, m),
+    const BulletSpec seed{.image = shot_image(gs, 15, m),
                          .blend = 1,
                          .behaviour = 25,
                          .vanish_colour = m,
                          .speed_limit = 240,
-                         .phase_length = 10,
+                         .appear = 10,
                          .edge_mode = 1,
                          .radius = 7.5};
     const double angle = rand_upto(360);
@@ -119,7 +119,7 @@ void sow_seeds(GameState& gs, Bullet& b, int32_t level) {
 
 void fire_chaser_rings(GameState& gs, const Bullet& b) {
   play(gs, se_syan);
-  SpawnArgs ring{.image = shot_image(gs, 10, 1), .blend = 1, .vanish_colour = 1, .phase_length = 5, .radius = 4};
+  BulletSpec ring{.image = shot_image(gs, 10, 1), .blend = 1, .vanish_colour = 1, .appear = 5, .radius = 4};
   const double first = b.angle * 57.29577951;
   ring.speed = 1;
   spawn_ring(gs, ring, 5, b.x, b.y, first, 360, 30);
@@ -148,11 +148,11 @@ bool walk_side(Bullet& b, double side, double p) {
 void spray_from_wall(GameState& gs, const Bullet& b, double side) {
   const double base = side == 0 ? 90 : side == 1 ? 180 : side == 2 ? 270 : 0;
   for (int i = 0; i < 2; ++i) {
-    SpawnArgs spark{.image = shot_image(gs, 23, 0),
+    BulletSpec spark{.image = shot_image(gs, 23, 0),
                     .blend = 2,
                     .speed_limit = 3,
                     .turn_limit = 90,
-                    .phase_length = 5,
+                    .appear = 5,
                     .radius = 4.5};
     spark.speed = rand_upto(25) / 10.0 + 0.25;
     const double angle = base + rand_upto(90);
@@ -171,11 +171,11 @@ void burst_on_signal(GameState& gs, Bullet& b) {
     const BurstFan& fan = kBurstFans[d];
     const bool off_course = b.speed_limit != 0;
     const int cell = off_course ? 2 : 9;
-    const SpawnArgs args{.image = shot_image(gs, 10, cell),
+    const BulletSpec args{.image = shot_image(gs, 10, cell),
                          .blend = fan.blend,
                          .vanish_colour = cell,
                          .speed = fan.speed,
-                         .phase_length = 30,
+                         .appear = 30,
                          .radius = 4.25};
     // The course is radians, added to the degrees as a plain number.
     spawn_fan(gs, args, off_course ? fan.count_off : fan.count_along, b.x, b.y, b.angle + (off_course ? fan.offset : 0),
@@ -188,11 +188,11 @@ void cushion_bursting_at_wall(GameState& gs, Bullet& b) {
   move(b);
   if (!at_edge(b)) return;
   play(gs, se_syan);
-  SpawnArgs ember{.image = shot_image(gs, 17, 2),
+  BulletSpec ember{.image = shot_image(gs, 17, 2),
                   .blend = 1,
                   .behaviour = 17,
                   .vanish_colour = 2,
-                  .phase_length = 5,
+                  .appear = 5,
                   .radius = 2.5};
   for (int i = 0; i < 12; ++i) {
     // A pair that turns in opposite senses (key 17 reads speed_limit).
@@ -229,13 +229,13 @@ void flower_on_timer(GameState& gs, Bullet& b) {
   }
   play(gs, se_shot1);
   const int32_t m = rand_upto(9);
-  const SpawnArgs petal{.image = shot_image(gs, 14, m),
+  const BulletSpec petal{.image = shot_image(gs, 14, m),
                         .blend = 1,
                         .spins = 1,
                         .spin_rate = 2,
                         .vanish_colour = m,
                         .speed_limit = 1.0,
-                        .phase_length = 5,
+                        .appear = 5,
                         .accel = 0.025,
                         .radius = 4.5};
   const double first = rand_upto(360);
