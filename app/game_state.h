@@ -28,6 +28,14 @@ enum FuncState : int32_t {
   kSceneQuit = 5,
 };
 
+// What the command line sets for automated runs (kept for the whole process)
+// and what such runs watch.
+struct AutomationState {
+  int32_t invincible = 0;           // nothing hits the player; grazing still counts
+  int32_t story_first_attack = 18;  // story runs start at this attack, the ones before it done
+  int32_t bullet_peak = 0;          // most bullets at once since the game set-up
+};
+
 // The run's counters, the player and the object tables are grouped in the
 // records GameState is made of, so their fields read as gs.score, gs.player_x.
 struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCounters {
@@ -56,6 +64,8 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
 
   int32_t music_fade = 0;
   int32_t music_faded = 0;
+
+  AutomationState automation;
 
   BossSlot boss_slots[kBossSlots];
   int32_t active_slot = 0;  // 0: no boss shown

@@ -1,5 +1,7 @@
 #include "app/main_loop.h"
 
+#include <algorithm>
+
 #include "app/game_state.h"
 #include "app/loading_screen.h"
 #include "boss/encounter.h"
@@ -39,11 +41,13 @@ void run_scene(GameState& gs) {
     case kSceneGameSetUp:
       load_game_images(gs.assets, gs.character);
       reset_run(gs);
+      gs.automation.bullet_peak = 0;
       gs.func_state = kSceneGame;
       break;
     case kSceneGame:
       update_frame(gs);
       encounter_update(gs);
+      gs.automation.bullet_peak = std::max(gs.automation.bullet_peak, gs.bullet_count);
       draw_frame(gs);
       draw_fps(gs.pace, gs.assets);
       break;

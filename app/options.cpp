@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "boss/attack_table.h"
+
 const char* const kUsage =
-    "usage: yose [--windowed | --fullscreen] [--frames N] [--fast] [--seed N]\n"
+    "usage: yose [--windowed | --fullscreen] [--frames N] [--fast] [--no-draw] [--seed N]\n"
     "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
-    "            [--start story:D:C | --start practice:A:D:C]\n";
+    "            [--start story:D:C[:N] | --start practice:A:D:C] [--invincible]\n";
 
 namespace {
 
@@ -17,9 +19,20 @@ bool parse_count(const std::string& text, int64_t& out) {
   return errno == 0;
 }
 
-// story:D:C (difficulty 1..4) or practice:A:D:C (attack 1..23, difficulty
-// 1..5); C is the character, 0 or 1.
-bool parse_start(const std::string& text, StartChoice& out) {
+bool in_range(int64_t value, int64_t low, int64_t high) { return value >= low && value <= high; }
+
+// The practice list offers the story's spell cards on difficulties 1..4 and
+// the extra cards 19..23 on difficulty 5 alone.
+bool practice_offers(int64_t attack, int64_t difficulty) {
+  const AttackRow* row = in_range(attack, 1, 23) ? attack_row(static_cast<int32_t>(attack)) : nullptr;
+  return row && row->kind == kSpellCard && in_range(difficulty, 1, 5) && (attack >= 19) == (difficulty == 5);
+}
+
+// story:D:C[:N] (difficulty 1..4, first attack N 1..18, 18 when left out) or
+// practice:A:D:C (a card of the practice list); C is the character, 0 or 1.
+// Returns what is wrong with the text, or "" when it names a start the game can make.
+std::string parse_start(const std::string& text, StartChoice& out) {
+  const std::string malformed = "--start needs story:D:C[:N] or practice:A:D:C, not '" + text + "'";
   std::vector<std::string> parts;
   for (size_t from = 0;;) {
     const size_t colon = text.find(':', from);
@@ -28,20 +41,26 @@ bool parse_start(const std::string& text, StartChoice& out) {
     from = colon + 1;
   }
   const bool practice = parts[0] == "practice";
-  if (!(practice ? parts.size() == 4 : parts[0] == "story" && parts.size() == 3)) return false;
-  int64_t numbers[3];
+  const bool story = parts[0] == "story";
+  if (!(practice ? parts.size() == 4 : story && (parts.size() == 3 || parts.size() == 4))) return malformed;
+  int64_t n[3];
   for (size_t i = 1; i < parts.size(); ++i) {
-    if (!parse_count(parts[i], numbers[i - 1])) return false;
+    if (!parse_count(parts[i], n[i - 1])) return malformed;
   }
-  const int64_t* n = numbers;
+  const int64_t difficulty = practice ? n[1] : n[0];
+  const int64_t character = practice ? n[2] : n[1];
+  const int64_t first_attack = practice || parts.size() == 3 ? 18 : n[2];
+  if (practice && !practice_offers(n[0], difficulty))
+    return "--start " + text + ": the practice list has no attack " + parts[1] + " on difficulty " + parts[2];
+  if (!in_range(character, 0, 1) || (story && !in_range(difficulty, 1, 4)) || !in_range(first_attack, 1, 18))
+    return malformed;
   out.set = true;
   out.practice_mode = practice ? 1 : 0;
-  out.practice_attack = practice ? static_cast<int32_t>(*n++) : 0;
-  out.difficulty = static_cast<int32_t>(n[0]);
-  out.character = static_cast<int32_t>(n[1]);
-  const bool attack_ok = !practice || (out.practice_attack >= 1 && out.practice_attack <= 23);
-  return attack_ok && out.difficulty >= 1 && out.difficulty <= (practice ? 5 : 4) && out.character >= 0 &&
-         out.character <= 1;
+  out.practice_attack = practice ? static_cast<int32_t>(n[0]) : 0;
+  out.difficulty = static_cast<int32_t>(difficulty);
+  out.character = static_cast<int32_t>(character);
+  out.story_first_attack = static_cast<int32_t>(first_attack);
+  return "";
 }
 
 }  // namespace
@@ -67,6 +86,10 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       out.windowed = 0;
     } else if (opt == "--fast") {
       out.fast = true;
+    } else if (opt == "--no-draw") {
+      out.no_draw = true;
+    } else if (opt == "--invincible") {
+      out.invincible = true;
     } else if (opt == "--frames") {
       if (!value(v)) return false;
       if (!parse_count(v, n)) return fail("--frames needs a whole number, not '" + v + "'");
@@ -84,8 +107,8 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       if (!value(out.dump_file)) return false;
     } else if (opt == "--start") {
       if (!value(v)) return false;
-      if (!parse_start(v, out.start))
-        return fail("--start needs story:D:C or practice:A:D:C, not '" + v + "'");
+      const std::string why = parse_start(v, out.start);
+      if (!why.empty()) return fail(why);
     } else if (opt == "--screenshot") {
       if (!value(v)) return false;
       const size_t colon = v.find(':');
@@ -95,6 +118,11 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
     } else {
       return fail("unknown option '" + opt + "'");
     }
+  }
+  // Nothing is drawn to take a picture of.
+  if (out.no_draw && !out.screenshots.empty()) {
+    error = "--screenshot cannot be used with --no-draw";
+    return false;
   }
   return true;
 }

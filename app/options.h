@@ -13,12 +13,15 @@ struct StartChoice {
   int32_t practice_attack = 0;
   int32_t difficulty = 1;
   int32_t character = 0;
+  int32_t story_first_attack = 18;  // below 18 the attacks before it count as done
 };
 
 struct Options {
   int windowed = -1;      // -1: ask the player at start-up
   int64_t frames = -1;    // end after this many passes; -1: no limit
   bool fast = false;      // pace without sleeping
+  bool no_draw = false;   // run every scene without drawing or presenting a picture
+  bool invincible = false;
   bool has_seed = false;
   uint64_t seed = 0;
   std::string input_file;

@@ -46,6 +46,9 @@ int run_program(const Options& options, InputScript* script) {
 
   if (sys_init() == -1) return -1;
   if (gfx_set_target(kBackBuffer) != 0) return -1;
+  // Every scene still runs its drawing code, which also keeps some of the
+  // game's counters, against a platform that draws nothing.
+  if (options.no_draw) gfx_set_drawing(0);
 
   const uint64_t seed = choose_seed(options, script);
   sys_srand(seed);
@@ -54,6 +57,7 @@ int run_program(const Options& options, InputScript* script) {
     std::fprintf(stderr, "yose: cannot write the recording %s\n", options.record_file.c_str());
 
   static GameState gs;
+  gs.automation.invincible = options.invincible ? 1 : 0;
   if (options.start.set) quick_start(gs, options.start);
   int64_t passes = 0;
   uint8_t keys[256];

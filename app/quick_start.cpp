@@ -27,5 +27,6 @@ void quick_start(GameState& gs, const StartChoice& choice) {
   choose_player_character(gs, choice.character);
   gs.practice_mode = choice.practice_mode;
   gs.practice_attack = choice.practice_attack;
+  gs.automation.story_first_attack = choice.story_first_attack;
   gs.func_state = kSceneGameSetUp;
 }

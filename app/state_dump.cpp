@@ -6,12 +6,25 @@
 
 namespace {
 
+std::string number(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.17g", value);
+  return buffer;
+}
+
 struct JsonObject {
   std::string text = "{";
-  void add(const char* name, double value) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%s\n  \"%s\": %.17g", text.size() > 1 ? "," : "", name, value);
-    text += buffer;
+  void add_raw(const char* name, const std::string& value) {
+    text += text.size() > 1 ? ",\n  \"" : "\n  \"";
+    text += name;
+    text += "\": " + value;
+  }
+  void add(const char* name, double value) { add_raw(name, number(value)); }
+  template <size_t N>
+  void add(const char* name, const double (&values)[N]) {
+    std::string array = "[";
+    for (size_t i = 0; i < N; ++i) array += (i > 0 ? ", " : "") + number(values[i]);
+    add_raw(name, array + "]");
   }
   std::string close() { return text + "\n}\n"; }
 };
@@ -55,11 +68,37 @@ std::string state_dump_json(const GameState& gs, int64_t passes) {
   j.add("finished", boss.finished);
   j.add("bonus", boss.bonus);
   j.add("capture_failed", boss.capture_failed);
+  // What the attack in progress keeps.
+  j.add("phase", boss.phase);
+  j.add("frame", boss.frame);
+  j.add("work", boss.work);
+  j.add("move_state", boss.move_state);
+  j.add("invulnerable", boss.invulnerable);
+  j.add("pose", boss.pose);
+  j.add("pattern_mark", boss.pattern_mark);
+  j.add("bullet_signal", boss.bullet_signal);
+  j.add("figure_on", boss.figure_on);
+  j.add("figure_mode", boss.figure_mode);
+  j.add("bonus_frozen", boss.bonus_frozen);
+  j.add("result_shown", boss.result_shown);
+  j.add("boss_hidden", gs.boss_hidden);
+  j.add("words_line", gs.words_line);
+  j.add("flash_active", gs.flash_active);
+  j.add("gauge_count", gs.gauge_count);
+  j.add("circle_state", gs.circle_state);
+  j.add("circle_x", gs.circle_x);
+  j.add("circle_y", gs.circle_y);
+  j.add("zone_choice", gs.zone_choice);
+  j.add("zone_release", gs.zone_release);
+  j.add("wave_stage", gs.wave_stage);
+  j.add("push_angle", gs.push_angle);
+  j.add("stack_y", gs.stack_y);
   j.add("talking", gs.dialogue.talking);
   j.add("bullet_count", gs.bullet_count);
   j.add("shot_count", gs.shot_count);
   j.add("item_count", gs.item_count);
   j.add("effect_count", gs.effect_count);
+  j.add("bullet_peak", gs.automation.bullet_peak);
   return j.close();
 }
 

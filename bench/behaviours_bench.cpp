@@ -33,7 +33,7 @@ std::unique_ptr<GameState> field_of_every_key() {
   boss.bullet_signal = 2;
   gs->wave_radius[0] = 100, gs->wave_radius[1] = 150, gs->wave_radius[2] = 200;
   gs->wave_stage = 4;
-  gs->circle_angle = 45;
+  gs->push_angle = 45;
   gs->zone_release = 1;
   gs->zone_choice = 3;
   gs->circle_state = 2;

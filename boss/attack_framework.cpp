@@ -107,7 +107,9 @@ void capture_failure_test(const GameState& gs, BossSlot& b) {
 
 bool attack_end_test(GameState& gs, BossSlot& b) {
   const AttackRow* row = attack_row(b.attack_no);
-  if (!row) return false;
+  // An attack that has not begun has no hit points or time yet to run out:
+  // a pause on its first frame must not end it unseen.
+  if (!row || b.begun == 0) return false;
   const bool out_of_time = b.time_left <= 0;
   const bool beaten = b.hp <= 0 && row->end != AttackEnd::time_only;
   if (!out_of_time && !beaten) return false;

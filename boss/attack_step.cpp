@@ -4,6 +4,7 @@
 #include "boss/attack_framework.h"
 #include "boss/attacks/attacks.h"
 #include "boss/boss_movement.h"
+#include "shooter/player.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ void body_contact(GameState& gs, const BossSlot& b) {
   if (b.attack_no == 21 || gs.player_state != kPlayerNormal || gs.bomb_active == 1) return;
   const double px = gs.player_x, py = gs.player_y;
   const bool near = px - 32 < b.x && b.x < px + 32 && py - 32 < b.y && b.y < py + 32;
-  if (near && square(b.y - py) + square(b.x - px) < square(gs.player_hit_radius + b.body_radius)) {
-    play_se(gs, se_miss);
-    player_hit(gs);
-  }
+  if (near && square(b.y - py) + square(b.x - px) < square(gs.player_hit_radius + b.body_radius)) player_hit(gs);
 }
 
 }  // namespace

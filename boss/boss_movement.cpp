@@ -86,5 +86,3 @@ void boss_wander(GameState& gs, BossSlot& b, double speed) {
   }
   boss_move_dir(gs, b, speed, a);
 }
-
-void player_hit(GameState& gs) { gs.player_state = kPlayerHit; }

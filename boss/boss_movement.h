@@ -21,5 +21,3 @@ void boss_move_dir(GameState& gs, BossSlot& b, double speed, double angle_deg);
 void boss_wander(GameState& gs, BossSlot& b, double speed);
 
 inline double square(double v) { return v * v; }
-// The player is hit (the hit window of the player takes it from there).
-void player_hit(GameState& gs);

@@ -32,12 +32,31 @@ void begin_encounter(GameState& gs) {
   }
 }
 
+// The spell cards among attacks 1..last: those still to come when `last` is up.
+int32_t spell_cards_through(int32_t last) {
+  int32_t count = 0;
+  for (int32_t no = 1; no <= last; ++no) count += attack_row(no)->kind == kSpellCard ? 1 : 0;
+  return count;
+}
+
+// A story run started further on (automation): the attacks before `first`
+// count as done, and the opening dialogue as over.
+void skip_to_attack(GameState& gs, int32_t first) {
+  BossSlot& b = gs.boss_slots[1];
+  b.attack_no = first;
+  b.attacks_done = 18 - first;
+  b.spells_left = spell_cards_through(first);
+  gs.dialogue.done = 1;
+}
+
 // Step 60.
 void set_boss_up(GameState& gs) {
   boss_setup(gs);
   if (in_practice(gs)) {
     gs.boss_slots[1].attack_no = gs.practice_attack;
     gs.encounter.step = 70;
+  } else if (gs.automation.story_first_attack < 18) {
+    skip_to_attack(gs, gs.automation.story_first_attack);
   }
 }
 
@@ -50,6 +69,8 @@ void attack_loop(GameState& gs) {
   DialogueState& d = gs.dialogue;
   const bool opening = b.attack_no == 18;
   if (opening && d.talking == 0 && d.done == 0) start_dialogue(gs, 0);
+  // A run that skipped the opening dialogue missed the line that starts the music.
+  if (!opening && gs.encounter.music_started == 0 && gs.paused == 0) start_boss_music(gs);
 
   AttackParams params;
   if (!opening || d.done == 1) {

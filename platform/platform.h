@@ -47,6 +47,10 @@ constexpr int kBackBuffer = -2;
 
 int gfx_clear();  // 0 ok
 void gfx_flip();
+// With 0, clearing, drawing pictures, shapes and text, and presenting do
+// nothing (clearing still returns 0); loads, sizes and the blend, brightness
+// and filter settings work as usual. On (1) at start-up.
+void gfx_set_drawing(int enabled);
 int gfx_set_target(int target);  // 0 ok; kBackBuffer is the only target
 // Writes the picture last presented (640 x 480) to a PNG file. 0 ok.
 int gfx_save_screenshot(const char* path);

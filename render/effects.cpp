@@ -54,7 +54,8 @@ void draw_wave(GameState& gs, Effect& e) {
   gfx_set_blend(kBlendAlpha, px(alpha));
   gfx_draw_rotated(e.x, e.y, (fast ? 0.03 : 0.01) * e.ticks, 0, e.image, 1, 0);
   tick(gs, e);
-  finish_when(e, fast ? e.ticks >= 120 || shown_attack_no(gs) != 17 : e.ticks >= 360);
+  // Slow or fast, a wave does not outlive its card.
+  finish_when(e, e.ticks >= (fast ? 120 : 360) || shown_attack_no(gs) != 17);
 }
 
 // Points the way the player is steering the cushion rings.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/game_state.h"
+#include "shooter/player.h"
 #include "platform/platform.h"
 #include "shooter/behaviours.h"
 #include "shooter/bullet_pool.h"
@@ -59,10 +60,7 @@ void graze_and_collide(GameState& gs, Bullet& b) {
   } else if (b.shape == 2) {
     hit = b.y - 4 < gs.player_y && gs.player_y < b.y + 4 && b.x - 15 < gs.player_x && gs.player_x < b.x + 15;
   }
-  if (hit) {
-    snd_play(gs.assets.se[se_miss], kPlayBackground, 1);
-    gs.player_state = kPlayerHit;
-  }
+  if (hit) player_hit(gs);
 }
 
 }  // namespace

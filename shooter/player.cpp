@@ -130,3 +130,9 @@ void bomb_step(GameState& gs) {
     if (spell_card) boss->invulnerable = 0;
   }
 }
+
+void player_hit(GameState& gs) {
+  if (gs.automation.invincible == 1) return;
+  snd_play(gs.assets.se[se_miss], kPlayBackground, 1);
+  gs.player_state = kPlayerHit;
+}

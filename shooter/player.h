@@ -12,6 +12,9 @@ void move_player(GameState& gs);
 void fire(GameState& gs);
 // One frame of a running bomb: bullet clearing, boss damage, its end.
 void bomb_step(GameState& gs);
+// Whatever hits the player comes here: the miss sound, then the player's hit
+// window takes it from there. An invincible run (automation) is never hit.
+void player_hit(GameState& gs);
 
 // nullptr when the table is full.
 Shot* spawn_shot(GameState& gs, int32_t image, int32_t kind, double x, double y, double speed, double angle,

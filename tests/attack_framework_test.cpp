@@ -157,6 +157,7 @@ TEST_F(AttackFrameworkTest, EndTestsFollowTheEndRule) {
     start_story(1, 0);
     engage(c.attack);
     boss().attack_kind = c.attack == 18 ? 2 : 1;
+    boss().begun = 1;
     boss().hp = c.hp;
     boss().time_left = c.time_left;
     EXPECT_EQ(attack_end_test(*gs, boss()), c.ends);

@@ -28,9 +28,9 @@ TEST(AttackKitTiming, EveryIsFalseForIntervalsBelowOneFrame) {
     double n;
     bool fires;
   } cases[] = {
-      {0, 0, false},    {60, 0, false},   {60, -5, false},  {0, -1, false}, {60, 0.5, false}, {60, nan, false},
-      {60, 1e300, false}, {0, 1, true},   {7, 1, true},     {60, 30, true}, {45, 30, false},  {0, 30, true},
-      {90, 22.5, false},  {88, 22.5, true}, {-60, 30, true},
+      {0, 0, false},    {60, 0, false},     {60, -5, false},   {0, -1, false},   {60, 0.5, false},
+      {60, nan, false}, {60, 1e300, false}, {0, 1, true},      {7, 1, true},     {60, 30, true},
+      {45, 30, false},  {0, 30, true},      {90, 22.5, false}, {88, 22.5, true}, {-60, 30, true},
   };
   for (const auto& c : cases) EXPECT_EQ(every(c.f, c.n), c.fires) << "f " << c.f << " n " << c.n;
 }
@@ -134,10 +134,24 @@ TEST_F(AttackKitTest, ADriftIsOneCoastThatStopsForGood) {
 }
 
 TEST_F(AttackKitTest, TheNamedRecordSpawnsWhatThePrimitivesWould) {
-  const BulletSpec s{.tint_r = 255, .tint_g = 128, .tint_b = 0, .image = shot_image(*gs, 6, 8), .blend = 2,
-                     .spins = 1, .spin_rate = 150, .behaviour = 7, .param = 3, .vanish_colour = 8, .speed = 4,
-                     .speed_limit = 1, .turn_limit = 2, .appear = 30, .turn_rate = 0.5, .accel = -0.05,
-                     .edge_mode = 1, .radius = 15};
+  const BulletSpec s{.tint_r = 255,
+                     .tint_g = 128,
+                     .tint_b = 0,
+                     .image = shot_image(*gs, 6, 8),
+                     .blend = 2,
+                     .spins = 1,
+                     .spin_rate = 150,
+                     .behaviour = 7,
+                     .param = 3,
+                     .vanish_colour = 8,
+                     .speed = 4,
+                     .speed_limit = 1,
+                     .turn_limit = 2,
+                     .appear = 30,
+                     .turn_rate = 0.5,
+                     .accel = -0.05,
+                     .edge_mode = 1,
+                     .radius = 15};
   Bullet* one = spawn_one(*gs, s, 100, 120, 90);
   ASSERT_NE(one, nullptr);
   EXPECT_EQ(one->images[0], gs->assets.img_bullet[5][8]);
@@ -174,10 +188,26 @@ TEST_F(AttackKitTest, AnAttacksEndLeavesNoSignalBehind) {
     gs->zone_release = 1;
     gs->wave_stage = 4;
     gs->wave_radius[1] = 40;
+    gs->push_dir = 2;
+    gs->push_ticks = 5;
+    gs->pushed_left = 1;
     ASSERT_TRUE(attack_end_test(*gs, boss()));
     EXPECT_EQ(boss().bullet_signal, 0);
     EXPECT_EQ(gs->boss_hidden + gs->words_line + gs->zone_choice + gs->zone_release + gs->wave_stage, 0);
     EXPECT_EQ(gs->wave_radius[1], 0);
+    EXPECT_EQ(gs->push_dir + gs->push_ticks + gs->pushed_left, 0);
+  }
+}
+
+// An attack comes up with no hit points or time until it begins; a pause on
+// that first frame must not end it (and the next one, and the next).
+TEST_F(AttackKitTest, NoAttackEndsBeforeItHasBegun) {
+  for (int32_t attack : {18, 17, 16, 3, 2, 1}) {
+    attack_reset(boss());
+    boss().attack_no = attack;
+    gs->paused = 1;
+    EXPECT_FALSE(attack_end_test(*gs, boss())) << attack;
+    EXPECT_EQ(boss().attack_no, attack);
   }
 }
 

@@ -176,13 +176,13 @@ TEST_F(BehaviourKeysTest, SignalDrivenKeys) {
       {"7 braked through zero stops moving", 7, 1, [](GameState&, Bullet& b) { b.speed = 0.3, b.accel = -0.5; }, 1,
        {{READ(b.speed), -0.2}, {READ(b.x), 200}}},
 
-      {"11 sits on the circle at circle_angle", 11, 1,
+      {"11 sits on the circle at push_angle", 11, 1,
        [](GameState& gs, Bullet& b) {
          b.speed = 5;
-         gs.circle_angle = 90;
+         gs.push_angle = 90;
        },
        1, {{READ(b.x), 224 + 60 * std::cos(90 * kRad)}, {READ(b.y), 240 + 60 * std::sin(90 * kRad)}}},
-      {"11 follows the angle round", 11, 1, [](GameState& gs, Bullet&) { gs.circle_angle = 200; }, 1,
+      {"11 follows the angle round", 11, 1, [](GameState& gs, Bullet&) { gs.push_angle = 200; }, 1,
        {{READ(b.x), 224 + 60 * std::cos(200 * kRad)}, {READ(b.y), 240 + 60 * std::sin(200 * kRad)}}},
 
       {"23 on its way to the centre moves", 23, 1, [](GameState&, Bullet& b) { b.x = 100, b.y = 100, b.speed = 1; },

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "boss_fixture.h"
+#include "shooter/player.h"
 
 namespace {
 
@@ -184,6 +185,19 @@ TEST_F(BossMovementTest, AWanderUnderWayOnlyContinuesItsCoast) {
   EXPECT_EQ(boss().move_angle, angle);
   EXPECT_NEAR(boss().x - x, std::cos(angle * 0.017453293) * 1.5, 1e-9);
   EXPECT_NEAR(boss().y - y, std::sin(angle * 0.017453293) * 1.5, 1e-9);
+}
+
+// Bullets, crushing blocks and the boss's body all hit the player through
+// player_hit, so an invincible run is never hit by any of them.
+TEST_F(BossMovementTest, AnInvincibleRunIsNeverHit) {
+  for (const int32_t invincible : {0, 1}) {
+    gs->player_state = kPlayerNormal;
+    headless::clear_sound_events();
+    gs->automation.invincible = invincible;
+    player_hit(*gs);
+    EXPECT_EQ(gs->player_state, invincible == 1 ? kPlayerNormal : kPlayerHit);
+    EXPECT_EQ(played(), invincible == 1 ? std::vector<int>{} : std::vector<int>{se_miss});
+  }
 }
 
 TEST_F(BossMovementTest, SquareAndPlayerHit) {

@@ -86,6 +86,31 @@ TEST_F(EncounterTest, TheOpeningDialogueLeadsIntoAttack18WithItsGauge) {
   EXPECT_EQ(boss().gauge_colour2, 1);
 }
 
+// A story run started further on (automation) meets attack N as the story
+// would bring it there: the attacks before it done, the spell cards among
+// them spent, no dialogue, and the music started by the attack loop, as no
+// dialogue line starts it.
+TEST_F(EncounterTest, AStoryRunStartedFurtherOnGoesStraightToItsAttack) {
+  const struct {
+    int32_t first, attacks_done, spells_left;
+  } cases[] = {{17, 1, 10}, {16, 2, 9}, {3, 15, 3}, {2, 16, 2}, {1, 17, 1}};
+  for (const auto& c : cases) {
+    gs->automation.story_first_attack = c.first;
+    start_story(3, 0);
+    frames(102);  // the fade, then steps 1..70
+    ASSERT_EQ(gs->encounter.step, 70) << c.first;
+    EXPECT_EQ(boss().attack_no, c.first);
+    EXPECT_EQ(boss().attacks_done, c.attacks_done) << c.first;
+    EXPECT_EQ(boss().spells_left, c.spells_left) << c.first;
+    EXPECT_EQ(gs->encounter.music_started, 0);
+    frame();
+    EXPECT_EQ(boss().engaged, 1);
+    EXPECT_EQ(gs->dialogue.talking, 0) << c.first;
+    EXPECT_NE(boss().gauge_style, 0) << c.first;
+    EXPECT_EQ(gs->encounter.music_started, 1) << c.first;
+  }
+}
+
 TEST_F(EncounterTest, APracticeRunGoesStraightToItsCardAndEndsNinetyFramesAfterIt) {
   start_practice(17, 2, 0);
   frame();

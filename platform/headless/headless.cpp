@@ -47,6 +47,7 @@ struct State {
   int bright[3] = {255, 255, 255};
   int filter = 0;
   int presented = 0;
+  bool drawing = true;  // gfx_set_drawing: off, draws and presents are not recorded
   bool quit = false;
   Font default_font{"", 16};
 };
@@ -68,7 +69,8 @@ int add_image(const std::string& path, int w, int h) {
 }
 
 headless::DrawCall& record(headless::Op op, int image) {
-  headless::DrawCall& c = g.draws.emplace_back();
+  static headless::DrawCall unrecorded;
+  headless::DrawCall& c = g.drawing ? g.draws.emplace_back() : (unrecorded = {});
   c.op = op;
   c.image = image;
   c.blend = g.blend;
@@ -153,7 +155,10 @@ void sys_sleep_ms(int32_t ms) {
 // ---- Graphics ---------------------------------------------------------------
 
 int gfx_clear() { return 0; }
-void gfx_flip() { ++g.presented; }
+void gfx_flip() {
+  if (g.drawing) ++g.presented;
+}
+void gfx_set_drawing(int enabled) { g.drawing = enabled != 0; }
 int gfx_set_target(int target) { return target == kBackBuffer ? 0 : -1; }
 int gfx_save_screenshot(const char*) { return 0; }
 

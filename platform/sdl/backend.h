@@ -34,6 +34,7 @@ struct Video {
   int drawing = 0;
   int presented = -1;
   uint32_t frame = 0;  // presented frames so far
+  bool draws_enabled = true;  // gfx_set_drawing: off, nothing is drawn or presented
 };
 extern Video video;
 

@@ -61,7 +61,7 @@ bool rect_inside(const SDL_Rect& r, int w, int h) {
 void draw_image(int handle, const SDL_Rect* part, SDL_FRect dst, double angle_rad,
                 const SDL_FPoint* centre, bool mirror, int transparent) {
   Image* im = image_at(handle);
-  if (!im) return;
+  if (!im || !video.draws_enabled) return;
   SDL_Rect src = im->rect;
   if (part) {
     const SDL_Rect want{im->rect.x + part->x, im->rect.y + part->y, part->w, part->h};

@@ -107,12 +107,13 @@ using namespace sdlbk;
 
 int gfx_clear() {
   if (!video.renderer) return -1;
+  if (!video.draws_enabled) return 0;
   SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
   return SDL_RenderClear(video.renderer) == 0 ? 0 : -1;
 }
 
 void gfx_flip() {
-  if (!video.renderer) return;
+  if (!video.renderer || !video.draws_enabled) return;
   SDL_Texture* frame = video.targets[video.drawing];
   SDL_SetRenderTarget(video.renderer, nullptr);
   SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
@@ -128,6 +129,8 @@ void gfx_flip() {
   video.frame++;
   text_frame_done();
 }
+
+void gfx_set_drawing(int enabled) { video.draws_enabled = enabled != 0; }
 
 int gfx_set_target(int target) { return target == kBackBuffer && video.renderer ? 0 : -1; }
 
@@ -146,7 +149,7 @@ int gfx_save_screenshot(const char* path) {
 }
 
 void gfx_box(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
-  if (!video.renderer) return;
+  if (!video.renderer || !video.draws_enabled) return;
   const SDL_Rect r{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
   if (r.w == 0 || r.h == 0) return;
   primitive_colour(colour);
@@ -158,7 +161,7 @@ void gfx_box(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
 }
 
 void gfx_circle(int cx, int cy, int r, uint32_t colour, int filled) {
-  if (!video.renderer || r < 0) return;
+  if (!video.renderer || !video.draws_enabled || r < 0) return;
   const SDL_Color c = primitive_colour(colour);
   // Pixel centres lie at +0.5; an outline is a ring one pixel wide.
   const float x = float(cx) + 0.5f, y = float(cy) + 0.5f;

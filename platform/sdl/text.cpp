@@ -200,6 +200,7 @@ int font_create(const char* face, int size, int thickness, int style, int charse
 
 void font_draw_text(int x, int y, const char* utf8, uint32_t colour, int font,
                     uint32_t edge_colour) {
+  if (!video.draws_enabled) return;
   TextEntry* e = cached_text(font, utf8, colour, edge_colour);
   if (!e) return;
   const Texture& t = e->texture;

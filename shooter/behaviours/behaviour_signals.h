@@ -10,8 +10,6 @@ struct BehaviourSignals {
   int32_t wave_radius[3] = {};  // pixels, one per wave
   int32_t wave_stage = 0;       // newest wave 1..3; 4 once the last has passed
 
-  int32_t circle_angle = 0;  // degrees around the circle of radius 60 at (224, 240)
-
   // The safe-zone card: the drops fall once released and splash in the chosen lanes.
   int32_t zone_release = 0;
   int32_t zone_choice = 0;
@@ -31,6 +29,8 @@ struct BehaviourSignals {
   // the gathering bullets, which meet at (circle_x, circle_y).
   int32_t circle_state = 0;
   int32_t circle_x = 0, circle_y = 0;
+  int32_t push_angle = 0;
+  double stack_y = 0;
 };
 
 inline void reset_behaviour_signals(BehaviourSignals& s) { s = BehaviourSignals{}; }

@@ -6,6 +6,7 @@
 #include "app/game_state.h"
 #include "shooter/behaviours/behaviour_keys.h"
 #include "shooter/behaviours/behaviour_words.h"
+#include "shooter/player.h"
 
 namespace {
 
@@ -126,10 +127,7 @@ void solid_block(GameState& gs, Bullet& b) {
       push_out(gs, b, dir);
     }
     if (knock_backs && gs.push_dir >= 1) knock_back(gs);
-    if (gs.player_state == kPlayerNormal && crushed(gs)) {
-      play(gs, se_miss);
-      gs.player_state = kPlayerHit;
-    }
+    if (gs.player_state == kPlayerNormal && crushed(gs)) player_hit(gs);
   }
   const int64_t clock = whole(b.clock);
   if (b.speed_limit == 0 ? clock % 2 == 0 : clock % 3 == 0) clear_push_flags(gs);

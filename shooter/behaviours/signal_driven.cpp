@@ -127,8 +127,9 @@ void swell_on_signal(GameState& gs, Bullet& b) {
   if (b.speed > 0) move(b);
 }
 
+// The star of the hidden-boss card points the way the player is pushed.
 void pinned_to_circle(GameState& gs, Bullet& b) {
-  const double a = gs.circle_angle * 0.017453293;
+  const double a = gs.push_angle * 0.017453293;
   b.x = 224 + 60 * std::cos(a);
   b.y = 240 + 60 * std::sin(a);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -47,6 +48,16 @@ class ProgramTest : public ::testing::Test {
   }
   uintmax_t size_of(const std::string& name) const {
     return fs::exists(dir_ / name) ? fs::file_size(dir_ / name) : 0;
+  }
+  // The save files by name, taken away so that the next run starts afresh.
+  std::map<std::string, std::string> take_save_files() const {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) {
+      if (entry.path().extension() != ".svd") continue;
+      files[entry.path().filename().string()] = read(entry.path().filename().string());
+      fs::remove(entry.path());
+    }
+    return files;
   }
 
   // The value of a numeric field of the state dump.
@@ -99,12 +110,28 @@ TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
       {"--turbo", nullptr, "unknown option '--turbo'"},
       {"--input run.txt", "0 shot\n7 fly\n", "run.txt:2: unknown button 'fly'"},
       {"--input missing.txt", nullptr, "missing.txt: cannot open the input script"},
-      {"--start story:5:0", nullptr, "--start needs story:D:C or practice:A:D:C, not 'story:5:0'"},
+      {"--start story:5:0", nullptr, "--start needs story:D:C[:N] or practice:A:D:C, not 'story:5:0'"},
       {"--start story:1:2", nullptr, "not 'story:1:2'"},
       {"--start story:1", nullptr, "not 'story:1'"},
-      {"--start practice:24:5:0", nullptr, "not 'practice:24:5:0'"},
+      {"--start story:1:0:0", nullptr, "not 'story:1:0:0'"},
+      {"--start story:1:0:19", nullptr, "not 'story:1:0:19'"},
+      {"--start story:1:0:17:1", nullptr, "not 'story:1:0:17:1'"},
+      // Numbers past 32 bits must not wrap around into range.
+      {"--start story:4294967297:0", nullptr, "not 'story:4294967297:0'"},
+      {"--start story:1:0:4294967313", nullptr, "not 'story:1:0:4294967313'"},
+      {"--start practice:4294967314:1:0", nullptr, "the practice list has no attack 4294967314 on difficulty 1"},
+      {"--start practice:3:4294967297:0", nullptr, "the practice list has no attack 3 on difficulty 4294967297"},
+      // Only the cards the practice list offers: story spell cards on 1..4, extras on 5.
+      {"--start practice:24:5:0", nullptr, "--start practice:24:5:0: the practice list has no attack 24 on difficulty 5"},
+      {"--start practice:4:1:0", nullptr, "the practice list has no attack 4 on difficulty 1"},
+      {"--start practice:18:2:0", nullptr, "the practice list has no attack 18 on difficulty 2"},
+      {"--start practice:19:2:0", nullptr, "the practice list has no attack 19 on difficulty 2"},
+      {"--start practice:3:5:0", nullptr, "the practice list has no attack 3 on difficulty 5"},
+      {"--start practice:0:1:0", nullptr, "the practice list has no attack 0 on difficulty 1"},
+      {"--start practice:3:1:2", nullptr, "not 'practice:3:1:2'"},
       {"--start practice:3:1", nullptr, "not 'practice:3:1'"},
       {"--start arcade:1:0", nullptr, "not 'arcade:1:0'"},
+      {"--no-draw --screenshot 5:a.png", nullptr, "--screenshot cannot be used with --no-draw"},
   };
   for (const auto& c : cases) {
     if (c.script) write("run.txt", c.script);
@@ -189,6 +216,64 @@ TEST_F(ProgramTest, APracticeRunFromTheCommandLineStartsWithThePracticeCounters)
   EXPECT_EQ(field(dump, "power"), 4);
   EXPECT_EQ(field(dump, "hiscore"), 0);
   EXPECT_EQ(read("Flags.svd"), std::string("\0\0\0\0\x01\0\0\0", 8));
+}
+
+// Started at attack N, a story run comes up with the attacks before it done and
+// no opening dialogue; without N, or with 18, it is the usual start, still in
+// the opening dialogue 200 frames in.
+TEST_F(ProgramTest, AStoryRunStartsAtTheChosenAttack) {
+  const struct {
+    const char* start;
+    int attack_no, attacks_done, spells_left, talking;
+  } cases[] = {
+      {"story:2:0", 18, 0, 10, 1},  {"story:2:0:18", 18, 0, 10, 1}, {"story:2:0:17", 17, 1, 10, 0},
+      {"story:2:1:16", 16, 2, 9, 0}, {"story:2:0:2", 2, 16, 2, 0},   {"story:2:0:1", 1, 17, 1, 0},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(run(std::string("--windowed --fast --frames 200 --dump-state dump.json --start ") + c.start), 0)
+        << read("stderr.txt");
+    const std::string dump = read("dump.json");
+    EXPECT_EQ(field(dump, "encounter_step"), 70) << c.start;
+    EXPECT_EQ(field(dump, "active_slot"), 1) << c.start;
+    EXPECT_EQ(field(dump, "attack_no"), c.attack_no) << c.start;
+    EXPECT_EQ(field(dump, "attacks_done"), c.attacks_done) << c.start;
+    EXPECT_EQ(field(dump, "spells_left"), c.spells_left) << c.start;
+    EXPECT_EQ(field(dump, "talking"), c.talking) << c.start;
+  }
+}
+
+// On Lunatic, standing still under the opening attack costs a life; the same
+// run invincible loses none and still grazes.
+TEST_F(ProgramTest, AnInvincibleRunLosesNoLife) {
+  write("run.txt", "seed 3\n0 skip\n");
+  const std::string args = "--windowed --fast --frames 1200 --start story:4:0 --input run.txt ";
+  ASSERT_EQ(run(args + "--dump-state hit.json"), 0) << read("stderr.txt");
+  ASSERT_EQ(run(args + "--invincible --dump-state safe.json"), 0) << read("stderr.txt");
+  const std::string hit = read("hit.json"), safe = read("safe.json");
+  EXPECT_LT(field(hit, "lives"), 3);
+  EXPECT_EQ(field(safe, "lives"), 3);
+  EXPECT_EQ(field(safe, "player_state"), 0);
+  EXPECT_EQ(field(safe, "game_over"), 0);
+  EXPECT_GT(field(safe, "graze"), 0);
+  EXPECT_EQ(field(safe, "attack_no"), 18);
+}
+
+// The drawing code keeps some of the game's counters (character B's bomb
+// strikes the boss from it, with random draws), so a run without pictures
+// must end in the same state, with the same save files, as a drawn one.
+TEST_F(ProgramTest, ARunWithoutDrawingEndsAsTheDrawnOne) {
+  write("run.txt", "seed 11\n0 shot skip\n300 shot skip bomb\n302 shot skip\n");
+  const std::string args = "--windowed --fast --frames 900 --start story:1:1 --input run.txt ";
+  ASSERT_EQ(run(args + "--dump-state drawn.json"), 0) << read("stderr.txt");
+  const auto drawn_saves = take_save_files();
+  ASSERT_EQ(run(args + "--no-draw --dump-state blind.json"), 0) << read("stderr.txt");
+  const std::string drawn = read("drawn.json");
+  EXPECT_EQ(read("blind.json"), drawn);
+  EXPECT_EQ(take_save_files(), drawn_saves);
+  // The run got as far as the bomb beating the opening attack.
+  EXPECT_EQ(field(drawn, "bombs"), 2);
+  EXPECT_EQ(field(drawn, "attack_no"), 17);
+  EXPECT_GT(field(drawn, "bullet_peak"), 0);
 }
 
 // A story run on Easy with character A, holding shot and skip from the start:

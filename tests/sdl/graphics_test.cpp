@@ -257,4 +257,28 @@ TEST_F(Graphics, ScreenshotShowsTheLastPresentedFrameNotTheOneBeingDrawn) {
   EXPECT_EQ(gfx_set_target(kBackBuffer), 0);
 }
 
+TEST_F(Graphics, WithDrawingOffNothingIsDrawnOrPresented) {
+  gfx_box(0, 0, 640, 480, gfx_rgb(255, 0, 0), 1);
+  gfx_flip();
+  gfx_box(0, 0, 640, 480, gfx_rgb(0, 0, 255), 1);  // the next frame, so far
+
+  gfx_set_drawing(0);
+  const int image = gfx_load_image("GameData/img/grey.png");
+  EXPECT_GT(image, 0) << "loads still work";
+  int w = 0, h = 0;
+  EXPECT_EQ(gfx_image_size(image, &w, &h), 0);
+  EXPECT_EQ(w, 10);
+  EXPECT_EQ(gfx_clear(), 0);
+  gfx_draw(0, 0, image, 0);
+  gfx_box(20, 0, 30, 10, gfx_rgb(0, 255, 0), 1);
+  gfx_circle(50, 5, 5, gfx_rgb(0, 255, 0), 1);
+  gfx_flip();
+  ASSERT_EQ(gfx_save_screenshot("off.png"), 0);
+  EXPECT_TRUE(near_rgb(fixtures::read_picture("off.png").at(5, 5), Rgb{255, 0, 0}, 0)) << "nothing presented";
+
+  gfx_set_drawing(1);
+  const fixtures::Picture shot = fixtures::present_and_capture();
+  for (const int x : {5, 25, 50}) EXPECT_TRUE(near_rgb(shot.at(x, 5), Rgb{0, 0, 255}, 0)) << x;
+}
+
 }  // namespace
