@@ -1,5 +1,6 @@
 #include "boss/attack_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/game_state.h"
@@ -65,4 +66,47 @@ void clear_attack_signals(GameState& gs, BossSlot& b) {
   gs.zone_choice = gs.zone_release = 0;
   gs.wave_stage = 0;
   for (int32_t& r : gs.wave_radius) r = 0;
+  gs.push_dir = 0;
+  gs.push_speed = 0;
+  gs.push_ticks = 0;
+  gs.pushed_left = gs.pushed_up = gs.pushed_right = gs.pushed_down = 0;
+}
+
+int32_t difficulty_row(const GameState& gs) { return std::clamp(gs.difficulty, 1, 4) - 1; }
+
+void next_cycle(BossSlot& b) {
+  b.move_state = 0;
+  b.frame = 0;
+  b.work[1] = 0;
+  b.work[2] = b.work[2] == 0 ? 1 : 0;
+}
+
+void late_signals(GameState& gs, BossSlot& b, const LateSignals& s) {
+  if (b.frame == 160) {
+    b.bullet_signal = s.first;
+    play_se(gs, s.sound);
+  }
+  if (b.frame == 180) {
+    b.bullet_signal = s.second;
+    play_se(gs, s.sound);
+    b.pose = 0;
+  }
+}
+
+bool wait_at(GameState& gs, BossSlot& b, double x, double y) {
+  glide_to(gs, b, 60, x, y);
+  b.invulnerable = 1;
+  if (!count_frame(b, 120)) return false;
+  b.work[0] = b.work[1] = b.work[2] = b.work[3] = 0;
+  b.move_state = 0;
+  b.phase = 1;
+  b.frame = 0;
+  return true;
+}
+
+void fly_off_to_survive(GameState& gs, BossSlot& b) {
+  b.invulnerable = 1;
+  if (!rise_off_screen(gs, b, 120)) return;
+  enter_pattern(b, 2);
+  b.work[4] = 0;
 }

@@ -69,6 +69,42 @@ double direction_deg(double from_x, double from_y, double to_x, double to_y);
 // --- The end -------------------------------------------------------------------------
 
 // What scripts tell bullets and the drawing (the boss's signal, a hidden boss,
-// the speech balloon's line, the safe zone, the laughter waves) goes back to
-// rest, so nothing of one attack outlives it into the next.
+// the speech balloon's line, the safe zone, the laughter waves, the giant
+// cushions' knock-back) goes back to rest, so nothing of one attack outlives
+// it into the next.
 void clear_attack_signals(GameState& gs, BossSlot& b);
+
+// --- Shared by the ordinary attacks ----------------------------------------------
+
+// The row of a per-difficulty table: Easy 0 to Lunatic 3 (Brutal, which only
+// the extra cards reach, reads Lunatic's).
+int32_t difficulty_row(const GameState& gs);
+
+// The next cycle of an ordinary attack: the boss may move again, the frame
+// count starts over, the cycle's charge comes again and the 0/1 toggle in
+// work[2] flips.
+void next_cycle(BossSlot& b);
+
+// The two signals late in a seven-wave cycle: at frame 160 `bullet_signal`
+// becomes `first`, at 180 `second` (the same value to keep it), each with
+// the sound; at 180 the cast pose ends too.
+struct LateSignals {
+  int32_t first, second;
+  int32_t sound;
+};
+void late_signals(GameState& gs, BossSlot& b, const LateSignals& s);
+
+// --- Cards that wait before they begin -------------------------------------------
+
+// Phase 0 of a card that starts after a pause: glides to (x, y) in 60 frames
+// and, untouchable, counts to 120; then clears work[0..3] and hands over to
+// phase 1 at frame 0. True on that frame.
+bool wait_at(GameState& gs, BossSlot& b, double x, double y);
+
+// Phase 1 of a survival card: untouchable, the boss flies off the top of the
+// screen in 120 frames; on arrival the survival phase 2 starts, its
+// first-frame flag work[4] cleared.
+void fly_off_to_survive(GameState& gs, BossSlot& b);
+
+// A survival card's pattern: its first-frame flag is work[4].
+inline constexpr Charge kSurvivalCharge{se_concentrate2, 2, -1, 4};
