@@ -2,6 +2,7 @@
 #include "app/assets.h"
 
 #include <cstdio>
+#include <span>
 
 #include "boss/dialogue.h"
 #include "platform/platform.h"
@@ -71,10 +72,34 @@ constexpr BulletSheet kBulletSheets[] = {
 
 constexpr const char* kBulletSingles[4] = {"kawara.png", "yokoZ.png", "warai.png", "siba.png"};
 
-int load(const char* path) { return gfx_load_image(path); }
+// Game set-up runs at every game start, so a slot lets go of the image it
+// held before taking the new one: the previous run's set is never kept.
+void release(int32_t* slots, int count) {
+  for (int i = 0; i < count; ++i) gfx_free_image(slots[i]);
+}
+
+void load(int32_t& slot, const char* path) {
+  release(&slot, 1);
+  slot = gfx_load_image(path);
+}
 
 void load_grid(const char* path, int count, int across, int down, int w, int h, int32_t* out) {
+  release(out, count);
   gfx_load_image_grid(path, count, across, down, w, h, out);
+}
+
+// A rectangle of a sheet and the player-part slot it goes into.
+struct PartRect {
+  int slot, x, y, w, h;
+};
+
+// Cuts parts out of a sheet; the parts keep the picture, the sheet's own
+// handle is let go.
+void cut_parts(AssetSlots& a, const char* path, std::span<const PartRect> parts) {
+  int32_t sheet = -1;
+  load(sheet, path);
+  for (const PartRect& p : parts) a.img_player_part[p.slot] = gfx_sub_image(p.x, p.y, p.w, p.h, sheet);
+  release(&sheet, 1);
 }
 
 void load_bullets(AssetSlots& a) {
@@ -86,47 +111,44 @@ void load_bullets(AssetSlots& a) {
   }
   for (int i = 0; i < 4; ++i) {
     std::snprintf(path, sizeof path, "GameData/img/system/bullets/%s", kBulletSingles[i]);
-    a.img_bullet[30][i] = load(path);
+    load(a.img_bullet[30][i], path);
   }
 }
 
 void load_player_parts(AssetSlots& a, int character) {
-  int32_t* part = a.img_player_part;
+  release(a.img_player_part, 7);
   if (character == 0) {
-    const int sheet = load("GameData/img/player/others/kazaOption.png");
-    part[0] = gfx_sub_image(0, 0, 16, 16, sheet);
-    part[1] = gfx_sub_image(16, 0, 16, 16, sheet);
-    part[2] = gfx_sub_image(32, 0, 16, 16, sheet);
-    part[3] = gfx_sub_image(48, 0, 16, 16, sheet);
-    part[6] = gfx_sub_image(0, 17, 192, 70, sheet);
+    static constexpr PartRect kOptions[] = {
+        {0, 0, 0, 16, 16}, {1, 16, 0, 16, 16}, {2, 32, 0, 16, 16}, {3, 48, 0, 16, 16}, {6, 0, 17, 192, 70}};
+    cut_parts(a, "GameData/img/player/others/kazaOption.png", kOptions);
     // The shot sheet is loaded once per part.
-    part[4] = gfx_sub_image(0, 0, 16, 64, load("GameData/img/player/others/shot.png"));
-    part[5] = gfx_sub_image(16, 0, 16, 64, load("GameData/img/player/others/shot.png"));
+    static constexpr PartRect kShots[] = {{4, 0, 0, 16, 64}, {5, 16, 0, 16, 64}};
+    cut_parts(a, "GameData/img/player/others/shot.png", std::span(kShots, 1));
+    cut_parts(a, "GameData/img/player/others/shot.png", std::span(kShots + 1, 1));
   } else {
-    const int sheet = load("GameData/img/player/others/rindouOption.png");
-    part[0] = gfx_sub_image(0, 0, 16, 256, sheet);
-    part[1] = gfx_sub_image(16, 0, 16, 16, sheet);
-    part[2] = gfx_sub_image(16, 16, 16, 32, sheet);
-    part[3] = gfx_sub_image(32, 0, 32, 132, sheet);
-    part[4] = gfx_sub_image(64, 0, 64, 64, sheet);
-    part[5] = 0;
-    part[6] = 0;
+    static constexpr PartRect kOptions[] = {
+        {0, 0, 0, 16, 256}, {1, 16, 0, 16, 16}, {2, 16, 16, 16, 32}, {3, 32, 0, 32, 132}, {4, 64, 0, 64, 64}};
+    cut_parts(a, "GameData/img/player/others/rindouOption.png", kOptions);
+    a.img_player_part[5] = 0;
+    a.img_player_part[6] = 0;
   }
 }
 
 void load_portraits(AssetSlots& a, int character) {
+  release(a.img_boss_portrait, 8);
+  release(a.img_player_portrait, 8);
   char path[96];
   int32_t boss[8] = {};
   int32_t player[8] = {};
   for (int i = 0; i < 8; ++i) {
     std::snprintf(path, sizeof path, "GameData/img/enemy/boss/char/enemy%d.png", i + 1);
-    boss[i] = load(path);
+    load(boss[i], path);
   }
   const int count = character == 0 ? 6 : 5;
   for (int i = 0; i < count; ++i) {
     std::snprintf(path, sizeof path, "GameData/img/player/char/%s%d.png",
                   character == 0 ? "kazamori" : "rindou", i + 1);
-    player[i] = load(path);
+    load(player[i], path);
   }
   dialogue_set_portraits(a, boss, player);
 }
@@ -134,26 +156,26 @@ void load_portraits(AssetSlots& a, int character) {
 }  // namespace
 
 void load_loading_screen_images(AssetSlots& a) {
-  a.img_load_back = load("GameData/img/back/title/LoadBack.png");
+  load(a.img_load_back, "GameData/img/back/title/LoadBack.png");
   load_grid("GameData/img/system/others/state.png", 2, 1, 2, 123, 28, a.img_state);
-  a.img_fade_black = load("GameData/img/system/others/black.png");
-  a.img_load_icon = load("GameData/img/system/title/icon.png");
-  a.img_triicon = load("GameData/img/system/title/triicon.png");
+  load(a.img_fade_black, "GameData/img/system/others/black.png");
+  load(a.img_load_icon, "GameData/img/system/title/icon.png");
+  load(a.img_triicon, "GameData/img/system/title/triicon.png");
 }
 
 void load_title_images(AssetSlots& a) {
-  a.img_title_logo = load("GameData/img/system/title/titlelogo.png");
-  a.img_select_portrait[0] = load("GameData/img/player/char/kazamori1.png");
-  a.img_select_portrait[1] = load("GameData/img/player/char/rindou1.png");
-  a.img_select_shadow[0] = load("GameData/img/system/title/KageK.png");
-  a.img_select_shadow[1] = load("GameData/img/system/title/KageR.png");
-  a.img_title_mark = load("GameData/img/system/title/mark.png");
-  a.img_title_back[0] = load("GameData/img/back/title/title2.png");
-  a.img_title_back[1] = load("GameData/img/back/title/title1.png");
-  a.img_player_label[0] = load("GameData/img/system/title/PlayerK.png");
-  a.img_player_label[1] = load("GameData/img/system/title/PlayerR.png");
-  a.img_difficulty_labels = load("GameData/img/system/title/Difficult.png");
-  a.img_difficulty_frame = load("GameData/img/system/title/DFrame.png");
+  load(a.img_title_logo, "GameData/img/system/title/titlelogo.png");
+  load(a.img_select_portrait[0], "GameData/img/player/char/kazamori1.png");
+  load(a.img_select_portrait[1], "GameData/img/player/char/rindou1.png");
+  load(a.img_select_shadow[0], "GameData/img/system/title/KageK.png");
+  load(a.img_select_shadow[1], "GameData/img/system/title/KageR.png");
+  load(a.img_title_mark, "GameData/img/system/title/mark.png");
+  load(a.img_title_back[0], "GameData/img/back/title/title2.png");
+  load(a.img_title_back[1], "GameData/img/back/title/title1.png");
+  load(a.img_player_label[0], "GameData/img/system/title/PlayerK.png");
+  load(a.img_player_label[1], "GameData/img/system/title/PlayerR.png");
+  load(a.img_difficulty_labels, "GameData/img/system/title/Difficult.png");
+  load(a.img_difficulty_frame, "GameData/img/system/title/DFrame.png");
 }
 
 void load_music(AssetSlots& a, const SaveState& s) {
@@ -176,52 +198,52 @@ void create_fonts(AssetSlots& a) {
 }
 
 void load_game_images(AssetSlots& a, int character) {
-  for (int32_t& slot : a.img_black) slot = load("GameData/img/system/others/black.png");
-  for (int32_t& slot : a.img_blue) slot = load("GameData/img/system/others/blue.png");
-  a.img_stg_frame = load("GameData/img/system/stgframe/stgframe.png");
+  for (int32_t& slot : a.img_black) load(slot, "GameData/img/system/others/black.png");
+  for (int32_t& slot : a.img_blue) load(slot, "GameData/img/system/others/blue.png");
+  load(a.img_stg_frame, "GameData/img/system/stgframe/stgframe.png");
   static constexpr const char* kItemFiles[9] = {"item03", "item00", "item01", "item02", "item04",
                                                 "item05", "item06", "item07", "item08"};
   char path[96];
   for (int i = 0; i < 9; ++i) {
     std::snprintf(path, sizeof path, "GameData/img/system/item/%s.png", kItemFiles[i]);
-    a.img_item[i] = load(path);
+    load(a.img_item[i], path);
   }
-  a.img_spell_frame = load("GameData/img/system/others/spellframe.png");
-  a.img_spell_string = load("GameData/img/system/others/spellstring.png");
-  a.img_ztower = load("GameData/img/system/others/ZTower.png");
+  load(a.img_spell_frame, "GameData/img/system/others/spellframe.png");
+  load(a.img_spell_string, "GameData/img/system/others/spellstring.png");
+  load(a.img_ztower, "GameData/img/system/others/ZTower.png");
   load_portraits(a, character);
   load_grid(character == 0 ? "GameData/img/player/dots/kaza.png" : "GameData/img/player/dots/Rindou.png",
             15, 5, 3, 32, 46, a.img_player_sprite);
   load_player_parts(a, character);
   load_grid("GameData/img/player/others/atari.png", 2, 2, 1, 48, 48, a.img_hitbox);
-  a.img_break_effect = load("GameData/img/player/others/BreakE.png");
-  a.img_shot_effect = load("GameData/img/player/others/ShotE.png");
-  a.img_frame_star = load("GameData/img/system/stgframe/frame_star.png");
-  a.img_frame_heart = load("GameData/img/system/stgframe/frame_heart.png");
+  load(a.img_break_effect, "GameData/img/player/others/BreakE.png");
+  load(a.img_shot_effect, "GameData/img/player/others/ShotE.png");
+  load(a.img_frame_star, "GameData/img/system/stgframe/frame_star.png");
+  load(a.img_frame_heart, "GameData/img/system/stgframe/frame_heart.png");
   load_grid("GameData/img/enemy/boss/dots/dot.png", 12, 3, 4, 110, 150, a.img_boss_sprite);
-  a.img_boss_face = load("GameData/img/enemy/boss/char/enemy1.png");
-  a.img_enemy_marker = load("GameData/img/system/others/EMarker.png");
+  load(a.img_boss_face, "GameData/img/enemy/boss/char/enemy1.png");
+  load(a.img_enemy_marker, "GameData/img/system/others/EMarker.png");
   load_grid("GameData/img/enemy/boss/others/Circle_Hex.png", 8, 4, 2, 256, 256, a.img_magic_circle);
-  a.img_bullet_d = load("GameData/img/system/bullets/BulletD.png");
-  a.img_white = load("GameData/img/system/others/white.png");
-  a.img_seoi[0] = load("GameData/img/enemy/boss/others/seoi.png");
-  a.img_seoi[1] = load("GameData/img/enemy/boss/others/seoi2.png");
-  a.img_seoi[2] = load("GameData/img/enemy/boss/others/seoi3.png");
-  a.img_life_circle = load("GameData/img/enemy/boss/others/LifeCircle.png");
-  a.img_charge = load("GameData/img/enemy/boss/others/Charge.png");
-  a.img_wave = load("GameData/img/enemy/boss/others/Wave.png");
-  a.img_lead = load("GameData/img/enemy/boss/others/Lead.png");
-  a.img_speaker = load("GameData/img/enemy/boss/others/Speeker.png");
-  a.img_line = load("GameData/img/enemy/boss/others/Line.png");
-  a.img_talk_name = load("GameData/img/enemy/boss/talk/Ename.png");
-  a.img_talk_frame = load("GameData/img/enemy/boss/talk/talkframe.png");
-  a.img_talk_frame2 = load("GameData/img/enemy/boss/talk/talkframe2.png");
-  a.img_talk_frame_b = load("GameData/img/enemy/boss/talk/talkframe.png");
+  load(a.img_bullet_d, "GameData/img/system/bullets/BulletD.png");
+  load(a.img_white, "GameData/img/system/others/white.png");
+  load(a.img_seoi[0], "GameData/img/enemy/boss/others/seoi.png");
+  load(a.img_seoi[1], "GameData/img/enemy/boss/others/seoi2.png");
+  load(a.img_seoi[2], "GameData/img/enemy/boss/others/seoi3.png");
+  load(a.img_life_circle, "GameData/img/enemy/boss/others/LifeCircle.png");
+  load(a.img_charge, "GameData/img/enemy/boss/others/Charge.png");
+  load(a.img_wave, "GameData/img/enemy/boss/others/Wave.png");
+  load(a.img_lead, "GameData/img/enemy/boss/others/Lead.png");
+  load(a.img_speaker, "GameData/img/enemy/boss/others/Speeker.png");
+  load(a.img_line, "GameData/img/enemy/boss/others/Line.png");
+  load(a.img_talk_name, "GameData/img/enemy/boss/talk/Ename.png");
+  load(a.img_talk_frame, "GameData/img/enemy/boss/talk/talkframe.png");
+  load(a.img_talk_frame2, "GameData/img/enemy/boss/talk/talkframe2.png");
+  load(a.img_talk_frame_b, "GameData/img/enemy/boss/talk/talkframe.png");
   load_bullets(a);
-  a.img_movie_room = load("GameData/movie/Room.wmv");
-  a.img_spell_back[0] = load("GameData/img/back/spell/back1.png");
-  a.img_spell_back[1] = load("GameData/img/back/spell/back2.png");
-  a.img_spell_back[2] = load("GameData/img/back/spell/back3.png");
+  load(a.img_movie_room, "GameData/movie/Room.wmv");
+  load(a.img_spell_back[0], "GameData/img/back/spell/back1.png");
+  load(a.img_spell_back[1], "GameData/img/back/spell/back2.png");
+  load(a.img_spell_back[2], "GameData/img/back/spell/back3.png");
 }
 
 void apply_bgm_volume(const AssetSlots& a, double bgm_volume) {

@@ -83,6 +83,8 @@ void load_title_images(AssetSlots& a);
 void load_music(AssetSlots& a, const SaveState& s);
 void load_sound_effects(AssetSlots& a, const SaveState& s);
 void create_fonts(AssetSlots& a);
+// Every game start: the images of the previous game are let go as the new
+// set comes in, so a long session holds one set.
 void load_game_images(AssetSlots& a, int character);
 
 // Volumes from the settings: music slot 1 and all 40 effect slots.

@@ -1,5 +1,7 @@
 #include "app/input.h"
 
+#include <algorithm>
+
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 
@@ -36,4 +38,33 @@ void set_direction_bits(InputState& in) {
   in.btn_left = 1;
   in.btn_right = 2;
   in.btn_up = 3;
+}
+
+namespace {
+
+constexpr int32_t kFirstPadButton = 4, kLastPadButton = 15;
+
+int32_t nearest_dead_zone(int32_t zone) { return (std::clamp(zone, 0, 1000) + 25) / 50 * 50; }
+
+bool usable_button(std::optional<int32_t> bit, uint32_t taken) {
+  return bit && *bit >= kFirstPadButton && *bit <= kLastPadButton && !(taken & (1u << *bit));
+}
+
+}  // namespace
+
+void use_pad_config(InputState& in, const std::optional<int32_t> (&cells)[6]) {
+  in.pad_dead_zone = nearest_dead_zone(cells[0].value_or(kPadConfigDefaults[0]));
+  int32_t* buttons[5] = {&in.btn_shot, &in.btn_bomb, &in.btn_slow, &in.btn_pause, &in.btn_skip};
+  uint32_t taken = 0;
+  for (int i = 0; i < 5; ++i) {
+    int32_t bit = kPadConfigDefaults[i + 1];
+    if (usable_button(cells[i + 1], taken)) {
+      bit = *cells[i + 1];
+    } else if (taken & (1u << bit)) {
+      bit = kFirstPadButton;
+      while (taken & (1u << bit)) ++bit;
+    }
+    taken |= 1u << bit;
+    *buttons[i] = bit;
+  }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 struct InputState {
   int32_t key_hold[256] = {};
@@ -17,6 +18,14 @@ struct InputState {
 // Defaults of the five configurable buttons and the dead zone, in the order
 // PadConfig.svd keeps them: dead zone, shot, bomb, slow, pause, skip.
 inline constexpr int32_t kPadConfigDefaults[6] = {600, 5, 4, 11, 6, 13};
+
+// Takes the pad layout from PadConfig.svd's cells (absent ones empty). The
+// keys act through the buttons' bits, so a damaged file must not put a
+// button on a direction or on another's bit: a button off the pad buttons
+// (4..15) or on a bit an earlier button has takes its default (or, if that
+// is taken too, the lowest free button). An absent dead zone is the default;
+// any other reads as the nearest of 0, 50, ..., 1000.
+void use_pad_config(InputState& in, const std::optional<int32_t> (&cells)[6]);
 
 void sample_keys(InputState& in, const uint8_t key_states[256]);
 void sample_pad(InputState& in, uint32_t pad_bits);

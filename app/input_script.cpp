@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "app/excerpt.h"
 #include "app/input.h"
 #include "platform/key_codes.h"
 
@@ -44,7 +44,7 @@ bool parse_input_script(const std::string& text, const std::string& file_name, I
   int line_no = 0;
   bool any_entry = false;
   auto fail = [&](const std::string& why) {
-    error = file_name + ":" + std::to_string(line_no) + ": " + why;
+    error = excerpt(file_name) + ":" + std::to_string(line_no) + ": " + why;
     return false;
   };
   while (std::getline(lines, line)) {
@@ -60,7 +60,7 @@ bool parse_input_script(const std::string& text, const std::string& file_name, I
       int64_t seed;
       if (!(words >> value) || !parse_integer(value, 0, INT64_MAX, seed))
         return fail("'seed' needs a whole number");
-      if (words >> extra) return fail("unexpected '" + extra + "' after the seed");
+      if (words >> extra) return fail("unexpected '" + excerpt(extra) + "' after the seed");
       out.has_seed = true;
       out.seed = static_cast<uint64_t>(seed);
       any_entry = true;
@@ -68,14 +68,16 @@ bool parse_input_script(const std::string& text, const std::string& file_name, I
     }
 
     int64_t frame;
-    if (!parse_integer(first, 0, INT64_MAX, frame)) return fail("expected a frame number, found '" + first + "'");
+    if (!parse_integer(first, 0, INT64_MAX, frame))
+      return fail("expected a frame number, found '" + excerpt(first) + "'");
     if (!out.entries.empty() && frame <= out.entries.back().frame)
       return fail("frame " + first + " does not come after frame " + std::to_string(out.entries.back().frame));
     uint32_t held = 0;
     std::string word;
     while (words >> word) {
       const int b = button_index(word);
-      if (b < 0) return fail("unknown button '" + word + "' (known: up down left right shot bomb slow skip pause)");
+      if (b < 0)
+        return fail("unknown button '" + excerpt(word) + "' (known: up down left right shot bomb slow skip pause)");
       held |= 1u << b;
     }
     out.entries.push_back({frame, held});
@@ -85,14 +87,23 @@ bool parse_input_script(const std::string& text, const std::string& file_name, I
 }
 
 bool load_input_script(const std::string& path, InputScript& out, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
-    error = path + ": cannot open the input script";
+    error = excerpt(path) + ": cannot open the input script";
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return parse_input_script(text.str(), path, out, error);
+  // A folder opens like a file but cannot be read: it must not pass for an
+  // empty script. A pipe is read to its end.
+  std::string text;
+  char buffer[4096];
+  while (const size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
+  const bool read_error = std::ferror(file) != 0;
+  std::fclose(file);
+  if (read_error) {
+    error = excerpt(path) + ": cannot read the input script";
+    return false;
+  }
+  return parse_input_script(text, path, out, error);
 }
 
 uint32_t script_buttons_at(InputScript& script, int64_t pass) {
@@ -133,7 +144,10 @@ void recorder_pass(InputRecorder& r, int64_t pass, uint32_t held) {
   std::fputc('\n', r.file);
 }
 
-void recorder_close(InputRecorder& r) {
-  if (r.file) std::fclose(r.file);
+bool recorder_close(InputRecorder& r) {
+  if (!r.file) return true;
+  const bool written = std::ferror(r.file) == 0;
+  const bool closed = std::fclose(r.file) == 0;
   r.file = nullptr;
+  return written && closed;
 }

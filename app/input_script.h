@@ -49,4 +49,5 @@ struct InputRecorder {
 };
 bool recorder_open(InputRecorder& r, const std::string& path, uint64_t seed);
 void recorder_pass(InputRecorder& r, int64_t pass, uint32_t held);
-void recorder_close(InputRecorder& r);
+// false when some of the recording could not be written.
+bool recorder_close(InputRecorder& r);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_state.h"
+#include "app/input_script.h"
 #include "app/loading_screen.h"
 #include "boss/encounter.h"
 #include "frontend/front_end.h"
@@ -57,9 +58,10 @@ void run_scene(GameState& gs) {
   }
 }
 
-bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool* presented) {
+bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool* presented, uint32_t* held) {
   sample_keys(gs.input, input.key_states);
   sample_pad(gs.input, input.pad_bits);
+  if (held) *held = held_buttons(gs.input);
   run_scene(gs);
   frame_pacing(gs.pace, may_sleep);
   *presented = false;

@@ -17,5 +17,7 @@ struct PassInput {
 };
 
 // Runs one whole pass. Returns false once the loop is to end (quit scene).
-// `presented` tells whether the pass showed its picture.
-bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool* presented);
+// `presented` tells whether the pass showed its picture; `held`, when given,
+// the logical buttons the pass sampled as held, named through the pad layout
+// as it stood before the scene could change it.
+bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool* presented, uint32_t* held = nullptr);

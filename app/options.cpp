@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "app/excerpt.h"
 #include "boss/attack_table.h"
 
 const char* const kUsage =
@@ -32,7 +33,7 @@ bool practice_offers(int64_t attack, int64_t difficulty) {
 // practice:A:D:C (a card of the practice list); C is the character, 0 or 1.
 // Returns what is wrong with the text, or "" when it names a start the game can make.
 std::string parse_start(const std::string& text, StartChoice& out) {
-  const std::string malformed = "--start needs story:D:C[:N] or practice:A:D:C, not '" + text + "'";
+  const std::string malformed = "--start needs story:D:C[:N] or practice:A:D:C, not '" + excerpt(text) + "'";
   std::vector<std::string> parts;
   for (size_t from = 0;;) {
     const size_t colon = text.find(':', from);
@@ -51,7 +52,7 @@ std::string parse_start(const std::string& text, StartChoice& out) {
   const int64_t character = practice ? n[2] : n[1];
   const int64_t first_attack = practice || parts.size() == 3 ? 18 : n[2];
   if (practice && !practice_offers(n[0], difficulty))
-    return "--start " + text + ": the practice list has no attack " + parts[1] + " on difficulty " + parts[2];
+    return "--start " + excerpt(text) + ": the practice list has no attack " + parts[1] + " on difficulty " + parts[2];
   if (!in_range(character, 0, 1) || (story && !in_range(difficulty, 1, 4)) || !in_range(first_attack, 1, 18))
     return malformed;
   out.set = true;
@@ -92,11 +93,11 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       out.invincible = true;
     } else if (opt == "--frames") {
       if (!value(v)) return false;
-      if (!parse_count(v, n)) return fail("--frames needs a whole number, not '" + v + "'");
+      if (!parse_count(v, n)) return fail("--frames needs a whole number, not '" + excerpt(v) + "'");
       out.frames = n;
     } else if (opt == "--seed") {
       if (!value(v)) return false;
-      if (!parse_count(v, n)) return fail("--seed needs a whole number, not '" + v + "'");
+      if (!parse_count(v, n)) return fail("--seed needs a whole number, not '" + excerpt(v) + "'");
       out.has_seed = true;
       out.seed = static_cast<uint64_t>(n);
     } else if (opt == "--input") {
@@ -113,16 +114,23 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       if (!value(v)) return false;
       const size_t colon = v.find(':');
       if (colon == std::string::npos || !parse_count(v.substr(0, colon), n) || colon + 1 == v.size())
-        return fail("--screenshot needs N:FILE, not '" + v + "'");
+        return fail("--screenshot needs N:FILE, not '" + excerpt(v) + "'");
       out.screenshots.push_back({n, v.substr(colon + 1)});
     } else {
-      return fail("unknown option '" + opt + "'");
+      return fail("unknown option '" + excerpt(opt) + "'");
     }
   }
   // Nothing is drawn to take a picture of.
   if (out.no_draw && !out.screenshots.empty()) {
     error = "--screenshot cannot be used with --no-draw";
     return false;
+  }
+  for (const Options::Screenshot& shot : out.screenshots) {
+    if (out.frames >= 0 && shot.pass >= out.frames) {
+      error = "--screenshot " + std::to_string(shot.pass) + ":" + excerpt(shot.file) + ": pass " +
+              std::to_string(shot.pass) + " is not among the " + std::to_string(out.frames) + " passes of --frames";
+      return false;
+    }
   }
   return true;
 }

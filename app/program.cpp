@@ -1,8 +1,12 @@
 #include "app/program.h"
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <random>
+#include <vector>
 
+#include "app/excerpt.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/quick_start.h"
@@ -25,16 +29,101 @@ uint64_t choose_seed(const Options& options, const InputScript* script) {
   return (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
 }
 
-void save_screenshots(const Options& options, int64_t pass) {
-  for (const Options::Screenshot& shot : options.screenshots) {
-    if (shot.pass == pass && gfx_save_screenshot(shot.file.c_str()) != 0)
-      std::fprintf(stderr, "yose: could not save the screenshot %s\n", shot.file.c_str());
+volatile std::sig_atomic_t quit_signalled = 0;
+
+void on_quit_signal(int) { quit_signalled = 1; }
+
+// SIGINT and SIGTERM end the program as closing the window does, whatever
+// the scene: the main loop looks at the flag before every pass, and no save
+// file can block it. A signal ignored when the program started (a background
+// job of a script) stays ignored.
+void catch_quit_signals() {
+  for (int signal : {SIGINT, SIGTERM}) {
+    if (std::signal(signal, on_quit_signal) == SIG_IGN) std::signal(signal, SIG_IGN);
   }
+}
+
+// What the automation options write. Each file is opened, or its folder
+// checked, before the window opens, so that a path that cannot be written
+// stops the program at once; what fails later still ends it with status 2.
+struct Outputs {
+  InputRecorder recorder;
+  std::FILE* dump = nullptr;
+  std::vector<bool> shot_saved;  // by Options::screenshots entry
+};
+
+void report(const std::string& message) { std::fprintf(stderr, "yose: %s\n", message.c_str()); }
+
+std::string shot_option(const Options::Screenshot& shot) {
+  return "--screenshot " + std::to_string(shot.pass) + ":" + excerpt(shot.file);
+}
+
+// A picture file can be made there: its folder exists and it is no folder.
+bool can_create(const std::string& file) {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  const fs::path path(file);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  return fs::is_directory(folder, ignored) && !fs::is_directory(path, ignored);
+}
+
+bool open_outputs(const Options& options, uint64_t seed, Outputs& out) {
+  if (!options.record_file.empty() && !recorder_open(out.recorder, options.record_file, seed)) {
+    report("--record " + excerpt(options.record_file) + ": cannot write the recording there");
+    return false;
+  }
+  if (!options.dump_file.empty() && !(out.dump = std::fopen(options.dump_file.c_str(), "w"))) {
+    report("--dump-state " + excerpt(options.dump_file) + ": cannot write the state dump there");
+    return false;
+  }
+  for (const Options::Screenshot& shot : options.screenshots) {
+    if (!can_create(shot.file)) {
+      report(shot_option(shot) + ": cannot write the screenshot there");
+      return false;
+    }
+  }
+  out.shot_saved.assign(options.screenshots.size(), false);
+  return true;
+}
+
+void save_screenshots(const Options& options, int64_t pass, Outputs& out) {
+  for (size_t i = 0; i < options.screenshots.size(); ++i) {
+    const Options::Screenshot& shot = options.screenshots[i];
+    if (shot.pass != pass) continue;
+    out.shot_saved[i] = gfx_save_screenshot(shot.file.c_str()) == 0;
+    if (!out.shot_saved[i]) report(shot_option(shot) + ": could not save the screenshot");
+  }
+}
+
+// Finishes the files; false when any of them is missing or incomplete.
+bool close_outputs(const Options& options, const GameState& gs, int64_t passes, Outputs& out) {
+  bool complete = true;
+  if (!recorder_close(out.recorder)) {
+    report("--record " + excerpt(options.record_file) + ": could not write the whole recording");
+    complete = false;
+  }
+  if (out.dump && !write_state_dump(out.dump, gs, passes)) {
+    report("--dump-state " + excerpt(options.dump_file) + ": could not write the state dump");
+    complete = false;
+  }
+  for (size_t i = 0; i < options.screenshots.size(); ++i) {
+    if (out.shot_saved[i]) continue;
+    complete = false;
+    if (options.screenshots[i].pass >= passes)
+      report(shot_option(options.screenshots[i]) + ": the game ended after " + std::to_string(passes) +
+             " passes, before the screenshot");
+  }
+  return complete;
 }
 
 }  // namespace
 
 int run_program(const Options& options, InputScript* script) {
+  catch_quit_signals();
+  const uint64_t seed = choose_seed(options, script);
+  Outputs outputs;
+  if (!open_outputs(options, seed, outputs)) return 2;
+
   if (choose_windowed(options)) {
     sys_set_title("寄席弾幕　～ Parade of Tumbling Apprentices.");
     sys_set_windowed(1);
@@ -50,18 +139,14 @@ int run_program(const Options& options, InputScript* script) {
   // game's counters, against a platform that draws nothing.
   if (options.no_draw) gfx_set_drawing(0);
 
-  const uint64_t seed = choose_seed(options, script);
   sys_srand(seed);
-  InputRecorder recorder;
-  if (!options.record_file.empty() && !recorder_open(recorder, options.record_file, seed))
-    std::fprintf(stderr, "yose: cannot write the recording %s\n", options.record_file.c_str());
 
   static GameState gs;
   gs.automation.invincible = options.invincible ? 1 : 0;
   if (options.start.set) quick_start(gs, options.start);
   int64_t passes = 0;
   uint8_t keys[256];
-  while (sys_pump() == 0 && gfx_clear() == 0) {
+  while (!quit_signalled && sys_pump() == 0 && gfx_clear() == 0) {
     if (options.frames >= 0 && passes >= options.frames) break;
     PassInput input{keys, 0};
     if (script) {
@@ -71,17 +156,16 @@ int run_program(const Options& options, InputScript* script) {
       input.pad_bits = inp_pad_state(1);
     }
     bool presented = false;
-    const bool go_on = main_loop_pass(gs, input, !options.fast, &presented);
-    recorder_pass(recorder, passes, held_buttons(gs.input));
-    save_screenshots(options, passes);
+    uint32_t held = 0;
+    const bool go_on = main_loop_pass(gs, input, !options.fast, &presented, &held);
+    recorder_pass(outputs.recorder, passes, held);
+    save_screenshots(options, passes, outputs);
     ++passes;
     if (!go_on) break;
   }
 
-  recorder_close(recorder);
-  if (!options.dump_file.empty() && !write_state_dump(options.dump_file, gs, passes))
-    std::fprintf(stderr, "yose: cannot write the state dump %s\n", options.dump_file.c_str());
+  const bool complete = close_outputs(options, gs, passes, outputs);
   sys_remove_private_font(kBrushFontPath);
   sys_shutdown();
-  return 0;
+  return complete ? 0 : 2;
 }

@@ -4,6 +4,8 @@
 #include "app/input_script.h"
 #include "app/options.h"
 
-// Returns the process exit status: 0 after a normal end, -1 when the
-// platform fails to start. `script` is used when options name an input file.
+// Returns the process exit status: 0 after a normal end (the quit scene, the
+// window closed, SIGINT or SIGTERM), -1 when the platform fails to start, 2
+// when a file the automation options name could not be written or a
+// screenshot was not taken. `script` is used when options name an input file.
 int run_program(const Options& options, InputScript* script);

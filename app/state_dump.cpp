@@ -102,10 +102,8 @@ std::string state_dump_json(const GameState& gs, int64_t passes) {
   return j.close();
 }
 
-bool write_state_dump(const std::string& path, const GameState& gs, int64_t passes) {
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  if (!f) return false;
+bool write_state_dump(std::FILE* file, const GameState& gs, int64_t passes) {
   const std::string json = state_dump_json(gs, passes);
-  const bool ok = std::fwrite(json.data(), 1, json.size(), f) == json.size();
-  return std::fclose(f) == 0 && ok;
+  const bool written = std::fwrite(json.data(), 1, json.size(), file) == json.size();
+  return std::fclose(file) == 0 && written;
 }

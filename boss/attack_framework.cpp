@@ -89,7 +89,7 @@ void declare_spell_card(GameState& gs, BossSlot& b) {
   const char* file = history_file(gs, attack);
   b.attempts = read_cell(file, cells.challenge);
   b.captures = read_cell(file, cells.capture);
-  b.attempts += 1;
+  b.attempts = saturating_increment(b.attempts);
   write_cell(file, cells.challenge, b.attempts);
 }
 
@@ -147,7 +147,7 @@ void end_spell_card(GameState& gs, BossSlot& b) {
   if (b.capture_failed == 0) {
     play_se(gs, se_gscb);
     gs.score += b.bonus;
-    b.captures += 1;
+    b.captures = saturating_increment(b.captures);
     write_cell(history_file(gs, attack), history_cells(attack, gs.difficulty, gs.character).capture, b.captures);
   }
   const int32_t elapsed = sys_now_ms() - b.real_secs;

@@ -116,7 +116,7 @@ void closing_dialogue(GameState& gs) {
 void write_clear_records(GameState& gs) {
   const int32_t c = gs.character, d = gs.difficulty;
   if (gs.score == gs.hiscore) write_cell(kScoreFile, score_cell(c, d), gs.score);
-  gs.save.clear_count += 1;
+  gs.save.clear_count = saturating_increment(gs.save.clear_count);
   write_cell(kFlagsFile, kFlagClearCountA + c, gs.save.clear_count);
   write_cell(kFlagsFile, kFlagPlayFrames, gs.save.play_frames);
   write_cell(kFlagsFile, cleared_mark_cell(c, d), 1);

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kRows = 10;
-constexpr double kVolumeStep = 12.75;  // 20 steps from silent to full
-constexpr double kVolumeMax = 255.0;
 
 constexpr const char* kButtonRowFormats[5] = {
     "パッド入力(ショット)　　  %d", "パッド入力(ボム)　　  %d", "パッド入力(低速)　　  %d",
@@ -26,23 +24,30 @@ int32_t* button_of_row(InputState& in, int row) {
   return buttons[row - 4];
 }
 
-int volume_percent(double volume) { return static_cast<int>(volume * 100 / 255); }
+int volume_percent(double volume) { return static_cast<int>(nearest_volume(volume) * 100 / 255); }
+
+// One grid step of a volume; false at a limit. Stepping from the nearest grid
+// point keeps a value off the grid from running on past 0 or 255.
+bool step_volume(double& volume, int direction) {
+  const double from = nearest_volume(volume);
+  const double to = nearest_volume(from + direction * kVolumeStep);
+  if (to == from) return false;
+  volume = to;
+  return true;
+}
 
 // One step of the value being edited, up (+1) or down (-1). At a limit
-// nothing changes and no sound plays. Limits are tested as bounds, so a
-// damaged value off the 12.75 grid cannot run on past them.
+// nothing changes and no sound plays.
 void step_value(GameState& gs, int direction) {
   SaveState& s = gs.save;
   InputState& in = gs.input;
   switch (gs.menu.cursor) {
     case 1:
-      if (direction > 0 ? s.bgm_volume >= kVolumeMax : s.bgm_volume <= 0.0) return;
-      s.bgm_volume += direction * kVolumeStep;
+      if (!step_volume(s.bgm_volume, direction)) return;
       apply_bgm_volume(gs.assets, s.bgm_volume);
       break;
     case 2:
-      if (direction > 0 ? s.se_volume >= kVolumeMax : s.se_volume <= 0.0) return;
-      s.se_volume += direction * kVolumeStep;
+      if (!step_volume(s.se_volume, direction)) return;
       apply_se_volume(gs.assets, s.se_volume);
       break;
     case 3:

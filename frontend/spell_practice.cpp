@@ -83,18 +83,23 @@ void draw_card_line(const GameState& gs, int row, int card) {
   font_draw_format(545, y, colour, font, "%d", v.practice_challenges);
 }
 
-// The chosen card's comment, earned by capturing it in practice.
+// The chosen card's comment, earned by capturing it in practice. On the
+// extra row the warning holds the comment's lines, so an earned comment goes
+// under it and an unearned one shows nothing.
 void draw_card_comment(const GameState& gs) {
   const MenuState& m = gs.menu;
   const int font = gs.assets.font[10];
+  const bool extra = m.cursor == kExtraRow;
   if (view_card(gs, m.cursor, m.list_cursor, m.side).practice_captures <= 0) {
+    if (extra) return;
     font_draw_text(50, 380, kHiddenCardText, white(), font);
     font_draw_text(50, 400, kHiddenCardText, white(), font);
     return;
   }
+  const int top = extra ? 420 : 380;
   const int lines = card_comment_line_count(m.cursor, m.list_cursor, m.side - 1);
   for (int line = 0; line < lines && line < 2; ++line)
-    font_draw_text(50, 380 + 20 * line, card_comment(m.cursor, m.list_cursor, m.side - 1, line), white(), font);
+    font_draw_text(50, top + 20 * line, card_comment(m.cursor, m.list_cursor, m.side - 1, line), white(), font);
 }
 
 }  // namespace

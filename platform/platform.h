@@ -19,7 +19,8 @@ void fs_use_archives(int enabled);
 void fs_set_archive_ext(const char* ext);
 
 // A blocking yes/no question box shown before the window opens.
-// Returns 1 for yes, 0 for no, -1 when no box can be shown.
+// Returns 1 for yes, 0 for no, -1 when no box can be shown or it is closed
+// without an answer.
 int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text);
 
 // A font file usable by face name from font_create, for this process only.

@@ -17,7 +17,7 @@ void main_page(GameState& gs, OverlayMenuState& m) {
     locks.decide_lock = 1;
     const bool title = m.game_over_cursor == 1;
     if (gs.practice_mode == 1) {
-      m.game_over_page = title ? kPageLeaveToTitle : kPageRestart;
+      start_leaving(gs, m.game_over_page, title ? kPageLeaveToTitle : kPageRestart);
     } else {
       m.game_over_page = title ? kPageConfirmTitle : kPageConfirmRestart;
     }

@@ -43,7 +43,7 @@ void confirmation_step(GameState& gs, OverlayMenuLocks& locks, int32_t& page, in
     play_menu_sound(gs, se_decide);
     locks.decide_lock = 1;
     if (cursor == 1) {
-      page = page == kPageConfirmTitle ? kPageLeaveToTitle : kPageRestart;
+      start_leaving(gs, page, page == kPageConfirmTitle ? kPageLeaveToTitle : kPageRestart);
     } else {
       page = kPageMain;
     }
@@ -53,6 +53,11 @@ void confirmation_step(GameState& gs, OverlayMenuLocks& locks, int32_t& page, in
     page = kPageMain;
     locks.decide_lock = 1;
   }
+}
+
+void start_leaving(GameState& gs, int32_t& page, int32_t leaving_page) {
+  page = leaving_page;
+  gs.fade_out_level = 0;
 }
 
 void leaving_step(GameState& gs, OverlayMenuLocks& locks, int32_t page) {

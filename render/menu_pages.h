@@ -22,6 +22,10 @@ bool move_cursor(GameState& gs, OverlayMenuLocks& locks, int32_t& cursor, int32_
 void confirmation_step(GameState& gs, OverlayMenuLocks& locks, int32_t& page, int32_t& cursor,
                        int32_t cancel_cursor);
 
+// Opens a leaving page. Its fade to black starts from clear, even when an
+// earlier leaving page was abandoned part-way by closing the menu.
+void start_leaving(GameState& gs, int32_t& page, int32_t leaving_page);
+
 // One frame of a leaving page: after 60 frames the run is left for the
 // title (or the practice list) or for a restart.
 void leaving_step(GameState& gs, OverlayMenuLocks& locks, int32_t page);

@@ -3,29 +3,26 @@
 #include "save/save_file.h"
 
 void load_pad_config(InputState& in) {
-  int32_t cells[6];
+  std::optional<int32_t> cells[6];
   if (file_exists(kPadConfigFile)) {
-    read_cells(kPadConfigFile, 0, 6, cells);
+    for (int i = 0; i < 6; ++i) cells[i] = find_cell(kPadConfigFile, i);
   } else {
     ensure_file(kPadConfigFile);
     for (int i = 0; i < 6; ++i) {
       cells[i] = kPadConfigDefaults[i];
-      write_cell(kPadConfigFile, i, cells[i]);
+      write_cell(kPadConfigFile, i, kPadConfigDefaults[i]);
     }
   }
-  in.pad_dead_zone = cells[0];
-  in.btn_shot = cells[1];
-  in.btn_bomb = cells[2];
-  in.btn_slow = cells[3];
-  in.btn_pause = cells[4];
-  in.btn_skip = cells[5];
+  // What a damaged file cannot give is used in memory only: the file keeps
+  // its cells until the player changes a setting.
+  use_pad_config(in, cells);
   apply_dead_zone(in);
 }
 
 void load_audio_config(SaveState& s) {
   if (file_exists(kConfigFile)) {
-    s.bgm_volume = read_config_value(kCfgBgmVolume);
-    s.se_volume = read_config_value(kCfgSeVolume);
+    s.bgm_volume = nearest_volume(read_config_value(kCfgBgmVolume));
+    s.se_volume = nearest_volume(read_config_value(kCfgSeVolume));
   } else {
     ensure_file(kConfigFile);
     s.bgm_volume = 255.0;
@@ -68,8 +65,8 @@ void read_play_counts(SaveState& s, int character) {
 void read_play_frames(SaveState& s) { s.play_frames = read_cell(kFlagsFile, kFlagPlayFrames); }
 
 void write_audio_config(const SaveState& s) {
-  write_config_value(kCfgBgmVolume, s.bgm_volume);
-  write_config_value(kCfgSeVolume, s.se_volume);
+  write_config_value(kCfgBgmVolume, nearest_volume(s.bgm_volume));
+  write_config_value(kCfgSeVolume, nearest_volume(s.se_volume));
 }
 
 void write_pad_dead_zone(const InputState& in) { write_cell(kPadConfigFile, 0, in.pad_dead_zone); }

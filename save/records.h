@@ -6,9 +6,11 @@
 #include "save/save_state.h"
 
 // Start-up: the pad buttons and dead zone, created with the defaults when the
-// file is missing; the dead zone is applied either way.
+// file is missing, a damaged cell read as use_pad_config says; the dead zone
+// is applied either way.
 void load_pad_config(InputState& in);
-// Loading screen: the two volumes, created as 255.0 and 255.0 when missing.
+// Loading screen: the two volumes, created as 255.0 and 255.0 when missing,
+// each read as its nearest volume on the grid.
 void load_audio_config(SaveState& s);
 
 // Every main-menu choice: the four history/record files exist afterwards.

@@ -1,27 +1,46 @@
 #include "save/save_file.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "save/save_layout.h"
 
 namespace {
 
+// Only a regular file can hold cells. A named pipe, a device or a folder in
+// a save file's place is unusable, like a missing file: opening never waits
+// (O_NONBLOCK, so a pipe with no writer cannot hang the game) and whatever
+// is not a regular file is closed again at once.
+int open_regular(const char* file, int flags) {
+  const int fd = ::open(file, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // Reads `size` bytes at `offset`; a cell only partly inside the file counts as
 // absent, so a damaged tail reads as zero rather than as half a number.
-bool read_bytes(const char* file, long offset, void* out, size_t size) {
-  std::FILE* f = std::fopen(file, "rb");
-  if (!f) return false;
-  const bool ok = std::fseek(f, offset, SEEK_SET) == 0 && std::fread(out, 1, size, f) == size;
-  std::fclose(f);
+bool read_bytes(const char* file, off_t offset, void* out, size_t size) {
+  const int fd = open_regular(file, O_RDONLY);
+  if (fd < 0) return false;
+  const bool ok = pread(fd, out, size, offset) == static_cast<ssize_t>(size);
+  ::close(fd);
   return ok;
 }
 
-void write_bytes(const char* file, long offset, const void* data, size_t size) {
-  std::FILE* f = std::fopen(file, "r+b");
-  if (!f) return;
-  if (std::fseek(f, offset, SEEK_SET) == 0) std::fwrite(data, 1, size, f);
-  std::fclose(f);
+void write_bytes(const char* file, off_t offset, const void* data, size_t size) {
+  const int fd = open_regular(file, O_WRONLY);
+  if (fd < 0) return;
+  // A failed write leaves the value in memory alone, as for a missing file.
+  [[maybe_unused]] const ssize_t written = pwrite(fd, data, size, offset);
+  ::close(fd);
 }
 
 int32_t decode_i32(const unsigned char* b) {
@@ -35,11 +54,13 @@ void encode_u64(uint64_t v, unsigned char* b, int bytes) {
 
 }  // namespace
 
-int32_t read_cell(const char* file, int index) {
+std::optional<int32_t> find_cell(const char* file, int index) {
   unsigned char b[4];
-  if (index < 0 || !read_bytes(file, static_cast<long>(index) * 4, b, 4)) return 0;
+  if (index < 0 || !read_bytes(file, static_cast<off_t>(index) * 4, b, 4)) return std::nullopt;
   return decode_i32(b);
 }
+
+int32_t read_cell(const char* file, int index) { return find_cell(file, index).value_or(0); }
 
 void read_cells(const char* file, int first, int count, int32_t* destination) {
   for (int i = 0; i < count; ++i) destination[i] = read_cell(file, first + i);
@@ -49,12 +70,12 @@ void write_cell(const char* file, int index, int32_t value) {
   if (index < 0) return;
   unsigned char b[4];
   encode_u64(static_cast<uint32_t>(value), b, 4);
-  write_bytes(file, static_cast<long>(index) * 4, b, 4);
+  write_bytes(file, static_cast<off_t>(index) * 4, b, 4);
 }
 
 double read_config_value(int index) {
   unsigned char b[8];
-  if (index < 0 || !read_bytes(kConfigFile, static_cast<long>(index) * 8, b, 8)) return 0.0;
+  if (index < 0 || !read_bytes(kConfigFile, static_cast<off_t>(index) * 8, b, 8)) return 0.0;
   uint64_t bits = 0;
   for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(b[i]) << (8 * i);
   double value;
@@ -68,18 +89,19 @@ void write_config_value(int index, double value) {
   std::memcpy(&bits, &value, sizeof bits);
   unsigned char b[8];
   encode_u64(bits, b, 8);
-  write_bytes(kConfigFile, static_cast<long>(index) * 8, b, 8);
+  write_bytes(kConfigFile, static_cast<off_t>(index) * 8, b, 8);
 }
 
 bool file_exists(const char* file) {
-  std::FILE* f = std::fopen(file, "rb");
-  if (!f) return false;
-  std::fclose(f);
+  const int fd = open_regular(file, O_RDONLY);
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
 }
 
 void ensure_file(const char* file) {
   if (file_exists(file)) return;
-  // "ab" creates without ever truncating, should the file appear meanwhile.
-  if (std::FILE* f = std::fopen(file, "ab")) std::fclose(f);
+  // Without O_TRUNC, a file that appears meanwhile is never emptied.
+  const int fd = open_regular(file, O_WRONLY | O_CREAT);
+  if (fd >= 0) ::close(fd);
 }

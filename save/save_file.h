@@ -4,7 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+// Only regular files are used: anything else in a save file's place (a
+// folder, a named pipe, a device) counts as missing and takes no writes.
+
+// A cell wholly inside the file; nothing when it lies at or past the end.
+std::optional<int32_t> find_cell(const char* file, int index);
 // A cell at or past the end of the file (or of a missing file) reads as 0.
 int32_t read_cell(const char* file, int index);
 void read_cells(const char* file, int first, int count, int32_t* destination);
@@ -17,7 +23,13 @@ void write_cell(const char* file, int index, int32_t value);
 double read_config_value(int index);
 void write_config_value(int index, double value);
 
-// Creates the file empty when it cannot be opened for reading.
+// Creates the file empty when it cannot be opened for reading; something
+// else in its place is left there, and the file stays unusable.
 void ensure_file(const char* file);
 
+// A regular file that can be opened for reading is there.
 bool file_exists(const char* file);
+
+// One more, held at the top of the range: a count kept in a file may have
+// reached it, or been damaged to it, and must not overflow.
+constexpr int32_t saturating_increment(int32_t count) { return count == INT32_MAX ? count : count + 1; }

@@ -14,6 +14,14 @@ inline constexpr const char* kSpellPracticeFile = "SpellP.svd";
 inline constexpr int kCfgBgmVolume = 0;
 inline constexpr int kCfgSeVolume = 1;
 
+// Volumes lie on a grid of 20 steps from silent to full.
+inline constexpr double kVolumeStep = 12.75;
+inline constexpr double kVolumeMax = 255.0;
+// The grid point nearest a volume, so a damaged cell is shown, stepped and
+// written as a volume the settings can reach; not a number, or infinite,
+// reads as full.
+double nearest_volume(double volume);
+
 // Flags.svd.
 inline constexpr int kFlagPlayCountA = 0;    // + character
 inline constexpr int kFlagClearCountA = 2;   // + character

@@ -132,7 +132,7 @@ void reset_run(GameState& gs) {
 
   read_play_counts(gs.save, gs.character);
   read_play_frames(gs.save);
-  gs.save.play_count += 1;
+  gs.save.play_count = saturating_increment(gs.save.play_count);
   write_cell(kFlagsFile, kFlagPlayCountA + gs.character, gs.save.play_count);
 
   gs.player_x = 224;
@@ -162,7 +162,7 @@ void update_frame(GameState& gs) {
 
   if (gs.score > gs.hiscore) gs.hiscore = gs.score;
   boss_clocks(gs);
-  if (!frozen(gs)) gs.save.play_frames += 1;
+  if (!frozen(gs)) gs.save.play_frames = saturating_increment(gs.save.play_frames);
 }
 
 void leave_run(GameState& gs, int32_t next_func_state) {

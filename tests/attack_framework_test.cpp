@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "app/game_texts.h"
 #include "boss/attack_kit.h"
@@ -110,6 +111,55 @@ TEST_F(AttackFrameworkTest, HistoryCellsOfStoryPracticeAndExtraCards) {
     EXPECT_EQ(read_cell(c.file, c.capture), 3);
     EXPECT_EQ(read_cell(other, c.challenge), 0) << "the other file is not touched";
     EXPECT_EQ(read_cell(other, c.capture), 0);
+  }
+}
+
+// A count kept in a file may stand at the top of its range (a damaged file,
+// or a very long life): counting once more keeps it there.
+TEST_F(AttackFrameworkTest, CountsKeptInTheFilesStopAtTheTopOfTheirRange) {
+  const HistoryCells card = history_cells(17, 2, 0);
+  const struct {
+    const char* name;
+    const char* file;
+    int cell;
+    std::function<int32_t()> count_once;  // returns the count in memory
+  } cases[] = {
+      {"games started", kFlagsFile, kFlagPlayCountA,
+       [&] {
+         start_story(2, 0);
+         return gs->save.play_count;
+       }},
+      {"frames played", kFlagsFile, kFlagPlayFrames,
+       [&] {
+         start_story(2, 0);
+         update_frame(*gs);
+         return gs->save.play_frames;
+       }},
+      {"story clears", kFlagsFile, kFlagClearCountA,
+       [&] {
+         start_story(2, 0);
+         gs->encounter.step = 300;
+         for (int i = 0; i < 120; ++i) encounter_update(*gs);
+         return gs->save.clear_count;
+       }},
+      {"card challenges", kSpellsFile, card.challenge,
+       [&] {
+         declare(17, 2, 0, false);
+         return boss().attempts;
+       }},
+      {"card captures", kSpellsFile, card.capture,
+       [&] {
+         declare(17, 2, 0, false);
+         boss().hp = 0;
+         end_spell_card(*gs, boss());
+         return read_cell(kSpellsFile, card.capture);  // the card's own state ends with it
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_cell(c.file, c.cell, INT32_MAX);
+    EXPECT_EQ(c.count_once(), INT32_MAX);
+    EXPECT_EQ(read_cell(c.file, c.cell), INT32_MAX);
   }
 }
 

@@ -57,6 +57,35 @@ TEST(InputScriptTest, MissingFileIsReported) {
   EXPECT_EQ(error, "/nonexistent/run.txt: cannot open the input script");
 }
 
+// A folder opens like a file, but it is no empty script.
+TEST(InputScriptTest, AFolderIsNoScript) {
+  InputScript s;
+  std::string error;
+  EXPECT_FALSE(load_input_script(::testing::TempDir(), s, error));
+  EXPECT_EQ(error, ::testing::TempDir() + ": cannot read the input script");
+}
+
+// What a message quotes of a bad script is short and escaped, however long
+// or binary the script.
+TEST(InputScriptTest, MessagesQuoteAShortEscapedExcerpt) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text, message;
+  } cases[] = {
+      {"0 " + std::string(5 << 20, 'j') + "\n", "run.txt:1: unknown button '" + std::string(60, 'j') + "...' (known:"},
+      {"0 sh\0ot\n"s, "run.txt:1: unknown button 'sh\\x00ot' (known:"},
+      {"\x7f\x45LF\x02\x01\n", "run.txt:1: expected a frame number, found '\\x7FELF\\x02\\x01'"},
+      {"seed 1 \x1b[2J\n", "run.txt:1: unexpected '\\x1B[2J' after the seed"},
+  };
+  for (const auto& c : cases) {
+    InputScript s;
+    std::string error;
+    EXPECT_FALSE(parse_input_script(c.text, "run.txt", s, error));
+    EXPECT_EQ(error.substr(0, c.message.size()), c.message);
+    EXPECT_LT(error.size(), 200u);
+  }
+}
+
 TEST(InputScriptTest, ButtonsActThroughTheirKeys) {
   uint8_t keys[256];
   script_key_states((1u << kButtonShot) | (1u << kButtonSlow) | (1u << kButtonPause), keys);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/game_state.h"
 #include "platform/key_codes.h"
 #include "temp_dir.h"
@@ -38,6 +42,33 @@ TEST_F(MainLoopTest, GameSetUpLoadsTheGameImagesAndRunsTheFirstGameFrame) {
   EXPECT_EQ(headless::image_path(gs->assets.img_player_sprite[14]), "GameData/img/player/dots/Rindou.png");
   EXPECT_EQ(gs->assets.img_player_portrait[4] > 0, true);
   EXPECT_EQ(gs->assets.img_player_portrait[5], 0);  // B has five portraits
+}
+
+// Every game start loads the set anew; the previous set is let go, so a long
+// session holds one set whichever characters were played.
+TEST_F(MainLoopTest, EachGameSetUpLetsThePreviousSetGo) {
+  auto live_images = [] {
+    std::vector<std::string> paths;
+    for (int h = 1; h <= headless::loaded_image_count(); ++h)
+      if (!headless::image_path(h).empty()) paths.push_back(headless::image_path(h));
+    std::sort(paths.begin(), paths.end());
+    return paths;
+  };
+  auto set_up = [&](int character) {
+    bool presented;
+    gs->func_state = kSceneGameSetUp;
+    gs->character = character;
+    pass(&presented);
+    return live_images();
+  };
+  const std::vector<std::string> first_a = set_up(0);
+  const int32_t first_sprite = gs->assets.img_player_sprite[0];
+  EXPECT_EQ(set_up(0), first_a);
+  EXPECT_EQ(headless::image_path(first_sprite), "") << "the first set's sprite was let go";
+  const std::vector<std::string> b = set_up(1);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "GameData/img/player/dots/kaza.png"), 0);
+  EXPECT_EQ(std::count(b.begin(), b.end(), "GameData/img/player/dots/Rindou.png"), 15);
+  EXPECT_EQ(set_up(0), first_a);
 }
 
 TEST_F(MainLoopTest, UnknownStateLogsOneLinePerPass) {

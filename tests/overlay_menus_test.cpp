@@ -199,6 +199,51 @@ TEST_F(OverlayMenuTest, TheLeavingPageFadesTheWholeScreenToBlack) {
   }
 }
 
+TEST_F(OverlayMenuTest, ALeaveAbandonedPartWayLeavesTheNextLeaveItsWholeFade) {
+  const struct {
+    const char* second_leave;
+    int practice;
+  } cases[] = {
+      {"from the pause menu again", 0},
+      {"from a practice game over", 1},
+  };
+  for (const auto& c : cases) {
+    gs->practice_mode = c.practice;
+    gs->practice_attack = c.practice ? 9 : 0;
+    begin_run(0);
+    open_pause();
+    press(kDown);
+    press(kShot);
+    step(kUp);
+    step(kShot);
+    for (int i = 0; i < 30; ++i) step();
+    step(kPause);
+    for (int i = 0; i < 40; ++i) step();
+    ASSERT_EQ(gs->pause_overlay, 0) << c.second_leave;
+    if (c.practice) {
+      gs->lives = 0;
+      step();
+      step(kShot);
+    } else {
+      open_pause();
+      press(kDown);
+      press(kShot);
+      step(kUp);
+      step(kShot);
+    }
+    ASSERT_EQ(c.practice ? over_page() : page(), 4) << c.second_leave;
+    for (int frame = 0; frame < 3; ++frame) {
+      const std::vector<Call> black = with_image(calls_of([&] {
+                                                   update_frame(*gs);
+                                                   draw_frame(*gs);
+                                                 }),
+                                                 gs->assets.img_black[1]);
+      ASSERT_EQ(black.size(), 1u) << c.second_leave;
+      EXPECT_EQ(black[0].blend_param, 8 * (frame + 1)) << c.second_leave << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(OverlayMenuTest, GameOverPagesInAStoryRunAndInPractice) {
   const struct {
     int practice;

@@ -261,11 +261,19 @@ TEST_F(PracticeListTest, FocusedListShowsArrowCommentAndCondition) {
   EXPECT_EQ(arrow->colour, gfx_rgb(255, 255, 0));
   EXPECT_EQ(text_at(calls, 50, 320)->text, "挑戦可能条件");
   EXPECT_EQ(text_at(calls, 50, 340)->text, "スペルプラクティスでどちらか一方の自機で30枚以上取得する");
-  // Not captured: question marks, then the row-5 warning over them.
-  std::vector<std::string> at_380;
+  // Not captured: the row-5 warning alone holds the comment's lines.
+  std::vector<std::string> comment_lines;
   for (const auto& c : texts(calls))
-    if (c.x == 50 && c.y == 380) at_380.push_back(c.text);
-  EXPECT_EQ(at_380, (std::vector<std::string>{kHiddenCardText, "この先には極悪非道な鬼畜弾幕が待ち構えています"}));
+    if (c.x == 50 && c.y >= 380) comment_lines.push_back(c.text);
+  EXPECT_EQ(comment_lines,
+            (std::vector<std::string>{"この先には極悪非道な鬼畜弾幕が待ち構えています", "それでも挑戦しますか？"}));
+
+  // A captured extra's comment goes under the warning.
+  s.practice_history[history_cells(22, 5, 0).capture] = 1;
+  calls = draw();
+  EXPECT_EQ(text_at(calls, 50, 380)->text, "この先には極悪非道な鬼畜弾幕が待ち構えています");
+  EXPECT_EQ(text_at(calls, 50, 420)->text, card_comment(5, 4, 0, 0));
+  EXPECT_EQ(text_at(calls, 50, 440)->text, card_comment(5, 4, 0, 1));
 
   // A captured story card shows its comment.
   gs->menu.cursor = 1;

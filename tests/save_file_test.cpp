@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 
+#include "app/input_script.h"
 #include "save/records.h"
 #include "save/save_layout.h"
 #include "temp_dir.h"
@@ -87,14 +89,15 @@ TEST_F(SaveFileTest, FirstStartCreatesPadAndAudioConfigWithDefaults) {
   EXPECT_EQ(s.bgm_volume, 255.0);
 }
 
-TEST_F(SaveFileTest, ExistingConfigIsReadAsItIsAndNeverRewritten) {
-  // A short pad file: the missing cells read as 0, and nothing is written back.
+TEST_F(SaveFileTest, ExistingConfigIsReadWithoutRewriting) {
+  // A short pad file: what it lacks, or holds unusable, takes its default,
+  // and nothing is written back.
   write_bytes(kPadConfigFile, {0xE8, 0x03, 0, 0, 20, 0, 0, 0});
   InputState in;
   load_pad_config(in);
   EXPECT_EQ(in.pad_dead_zone, 1000);
-  EXPECT_EQ(in.btn_shot, 20);  // unreachable, used as it is
-  EXPECT_EQ(in.btn_bomb, 0);
+  EXPECT_EQ(in.btn_shot, 5);  // 20 is no pad button
+  EXPECT_EQ(in.btn_bomb, 4);
   EXPECT_EQ(bytes_of(kPadConfigFile).size(), 8u);
   EXPECT_DOUBLE_EQ(headless::pad_dead_zone(), 1.0);
 
@@ -103,6 +106,95 @@ TEST_F(SaveFileTest, ExistingConfigIsReadAsItIsAndNeverRewritten) {
   load_audio_config(s);
   EXPECT_EQ(s.bgm_volume, 0.0);
   EXPECT_EQ(bytes_of(kConfigFile), (Bytes{1, 2, 3}));
+}
+
+Bytes cell_bytes(std::initializer_list<int32_t> cells) {
+  Bytes bytes;
+  for (int32_t cell : cells)
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(static_cast<uint32_t>(cell) >> (8 * i)));
+  return bytes;
+}
+
+// However the pad file is damaged, every key still acts as its own button
+// alone: what cannot be used takes its default, in memory only.
+TEST_F(SaveFileTest, DamagedPadCellsTakeTheirDefaultsWithoutRewriting) {
+  const struct {
+    const char* name;
+    Bytes file;
+    std::vector<int32_t> layout;  // dead zone, shot, bomb, slow, pause, skip
+  } cases[] = {
+      {"empty", {}, {600, 5, 4, 11, 6, 13}},
+      {"the dead zone alone", cell_bytes({350}), {350, 5, 4, 11, 6, 13}},
+      {"the last cell cut short", Bytes{0x58, 2, 0, 0, 7, 0, 0, 0, 8, 0}, {600, 7, 4, 11, 6, 13}},
+      {"buttons on the direction bits", cell_bytes({600, 0, 1, 2, 3, 0}), {600, 5, 4, 11, 6, 13}},
+      {"buttons off the pad", cell_bytes({600, 16, -1, INT32_MIN, INT32_MAX, 1000}), {600, 5, 4, 11, 6, 13}},
+      {"a bit taken twice: the later one takes its default", cell_bytes({600, 7, 7, 7, 6, 13}), {600, 7, 4, 11, 6, 13}},
+      {"a default already taken: the lowest free button", cell_bytes({600, 4, 4, 11, 6, 13}), {600, 4, 5, 11, 6, 13}},
+      {"all on one bit", cell_bytes({600, 9, 9, 9, 9, 9}), {600, 9, 4, 11, 6, 13}},
+      {"a layout of the settings is kept", cell_bytes({250, 15, 14, 4, 5, 12}), {250, 15, 14, 4, 5, 12}},
+      {"dead zone below 0", cell_bytes({-50, 5, 4, 11, 6, 13}), {0, 5, 4, 11, 6, 13}},
+      {"dead zone at the bottom of the range", cell_bytes({INT32_MIN, 5, 4, 11, 6, 13}), {0, 5, 4, 11, 6, 13}},
+      {"dead zone above 1000", cell_bytes({INT32_MAX, 5, 4, 11, 6, 13}), {1000, 5, 4, 11, 6, 13}},
+      {"dead zone off the steps, below half", cell_bytes({624, 5, 4, 11, 6, 13}), {600, 5, 4, 11, 6, 13}},
+      {"dead zone off the steps, at half", cell_bytes({975, 5, 4, 11, 6, 13}), {1000, 5, 4, 11, 6, 13}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_bytes(kPadConfigFile, c.file);
+    InputState in;
+    load_pad_config(in);
+    EXPECT_EQ(
+        (std::vector<int32_t>{in.pad_dead_zone, in.btn_shot, in.btn_bomb, in.btn_slow, in.btn_pause, in.btn_skip}),
+        c.layout);
+    EXPECT_DOUBLE_EQ(headless::pad_dead_zone(), c.layout[0] / 1000.0);
+    EXPECT_EQ(bytes_of(kPadConfigFile), c.file);
+    uint8_t keys[256];
+    for (int b = 0; b < kButtonCount; ++b) {
+      script_key_states(1u << b, keys);
+      sample_keys(in, keys);
+      sample_pad(in, 0);
+      EXPECT_EQ(held_buttons(in), 1u << b) << "button " << b;
+    }
+  }
+}
+
+// A damaged volume reads as the nearest step of the settings, and a write
+// puts back only such a step.
+TEST_F(SaveFileTest, DamagedVolumesReadAsTheNearestStep) {
+  const struct {
+    const char* name;
+    double stored, read;
+  } cases[] = {
+      {"not a number", std::nan(""), 255.0},
+      {"infinite", INFINITY, 255.0},
+      {"minus infinite", -INFINITY, 255.0},
+      {"huge", 1e300, 255.0},
+      {"hugely negative", -1e300, 0.0},
+      {"negative", -12.75, 0.0},
+      {"minus zero", -0.0, 0.0},
+      {"denormal", 4.9e-324, 0.0},
+      {"off the steps, near the top", 250.0, 255.0},
+      {"off the steps, half way", 6.375, 12.75},
+      {"off the steps", 100.0, 102.0},
+      {"a step", 242.25, 242.25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes file(16);
+    std::memcpy(file.data(), &c.stored, 8);
+    std::memcpy(file.data() + 8, &c.stored, 8);
+    write_bytes(kConfigFile, file);
+    SaveState s;
+    load_audio_config(s);
+    EXPECT_EQ(s.bgm_volume, c.read);
+    EXPECT_EQ(s.se_volume, c.read);
+    EXPECT_FALSE(std::signbit(s.bgm_volume));
+    EXPECT_EQ(bytes_of(kConfigFile), file) << "reading writes nothing";
+    s.bgm_volume = c.stored;  // even a value kept in memory is written as its step
+    write_audio_config(s);
+    EXPECT_EQ(read_config_value(kCfgBgmVolume), c.read);
+    EXPECT_EQ(read_config_value(kCfgSeVolume), c.read);
+  }
 }
 
 TEST_F(SaveFileTest, MainMenuChoiceCreatesTheRecordFiles) {
@@ -137,6 +229,33 @@ TEST_F(SaveFileTest, UnwritableFilesAreSkippedWithoutDamage) {
   write_cell(kScoreFile, 0, 1);
   EXPECT_EQ(read_cell(kScoreFile, 0), 9);
   chmod(kScoreFile, 0644);
+}
+
+// A named pipe in a save file's place is as unusable as a folder: no read,
+// write or creation waits for a writer or reader that never comes.
+TEST_F(SaveFileTest, ANamedPipeInPlaceOfASaveFileIsUnusableAndNeverWaitedOn) {
+  alarm(60);  // a wait would otherwise hang the test for good
+  for (const char* file : {kConfigFile, kPadConfigFile, kScoreFile, kFlagsFile, kSpellsFile, kSpellPracticeFile}) {
+    SCOPED_TRACE(file);
+    ASSERT_EQ(mkfifo(file, 0644), 0);
+    EXPECT_FALSE(file_exists(file));
+    EXPECT_EQ(find_cell(file, 0), std::nullopt);
+    EXPECT_EQ(read_cell(file, 0), 0);
+    write_cell(file, 0, 1);
+    ensure_file(file);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+  }
+  InputState in;
+  load_pad_config(in);
+  EXPECT_EQ(in.btn_shot, 5);
+  SaveState s;
+  load_audio_config(s);
+  EXPECT_EQ(s.bgm_volume, 255.0);
+  write_config_value(0, 1.0);
+  EXPECT_EQ(read_config_value(0), 0.0);
+  ensure_save_files();
+  EXPECT_TRUE(std::filesystem::is_fifo(kSpellsFile));
+  alarm(0);
 }
 
 TEST_F(SaveFileTest, RecordReadsFillTheirCopies) {

@@ -1,8 +1,11 @@
 // The settings screen: volumes, dead zone, pad buttons, defaults.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <fstream>
 
+#include "app/input_script.h"
 #include "front_end_fixture.h"
 #include "save/save_layout.h"
 
@@ -222,6 +225,58 @@ TEST_F(SettingsScreenTest, DefaultsRestoreEffectsTo80Percent) {
   EXPECT_EQ(config_values(), (std::vector<double>{255.0, 204.0}));
   EXPECT_EQ(cells_of(kPadConfigFile), (std::vector<int32_t>{600, 5, 4, 11, 6, 13}));
   EXPECT_EQ(row_text(110), "SE音量　　  80 %");
+}
+
+// A damaged music volume in Config.svd is shown and stepped as the nearest
+// step, so one press always lands on a volume the screen offers, and
+// leaving the edit writes that volume.
+TEST_F(SettingsScreenTest, ADamagedVolumeIsShownAndSteppedAsItsNearestStep) {
+  const struct {
+    const char* name;
+    double stored;
+    const char* shown;
+    int key;  // one press while editing
+    double stepped;
+  } cases[] = {
+      {"not a number, down", std::nan(""), "BGM音量　　100 %", key::kDown, 242.25},
+      {"infinite, up", INFINITY, "BGM音量　　100 %", key::kUp, 255.0},
+      {"hugely negative, up", -1e300, "BGM音量　　0 %", key::kUp, 12.75},
+      {"tiny, down", 1e-300, "BGM音量　　0 %", key::kDown, 0.0},
+      {"just below full, up", 250.0, "BGM音量　　100 %", key::kUp, 255.0},
+      {"off the steps, down", 100.0, "BGM音量　　40 %", key::kDown, 89.25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double cells[2] = {c.stored, 255.0};
+    std::ofstream(kConfigFile, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(cells), 16);
+    restart();
+    open_from_main_menu(4);
+    pass({key::kZ});
+    EXPECT_EQ(row_text(80), c.shown);
+    pass({c.key});
+    EXPECT_EQ(gs->save.bgm_volume, c.stepped);
+    EXPECT_EQ(headless::sound_volume(gs->assets.bgm[1]), static_cast<int>(c.stepped));
+    idle(15);
+    pass({key::kX});
+    ASSERT_EQ(gs->menu.editing, 0);
+    EXPECT_EQ(config_values(), (std::vector<double>{c.stepped, 255.0}));
+  }
+}
+
+// Restoring the defaults while shot and bomb are swapped: the pass names the
+// Z key's button through the layout it was pressed under, so a recording of
+// it says shot, as pressed.
+TEST_F(SettingsScreenTest, APassNamesItsButtonsBeforeItsSceneChangesTheLayout) {
+  gs->input.btn_shot = 4;
+  gs->input.btn_bomb = 5;
+  go_to_row(9);
+  uint8_t keys[256] = {};
+  keys[key::kZ] = 1;
+  bool presented;
+  uint32_t held = 0;
+  main_loop_pass(*gs, PassInput{keys, 0}, false, &presented, &held);
+  EXPECT_EQ(buttons(), (std::vector<int32_t>{5, 4, 11, 6, 13})) << "the defaults were restored";
+  EXPECT_EQ(held, 1u << kButtonShot);
 }
 
 TEST_F(SettingsScreenTest, RowsArrowAndEditingColour) {

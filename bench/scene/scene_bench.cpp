@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -184,6 +185,8 @@ int main(int argc, char** argv) {
   static GameState gs;
   sys_srand(1);
   if (shots_dir) {
+    std::error_code error;  // a folder that cannot be made shows as shots not written
+    std::filesystem::create_directories(shots_dir, error);
     enter_run(gs, StartChoice{true, 1, 11, 4, 0});
     const bool ok = take_card_shots(gs, shots_dir);
     sys_shutdown();

@@ -38,6 +38,10 @@ struct Video {
 };
 extern Video video;
 
+// Where the 640 x 480 picture goes in a window whose drawing area really is
+// out_w x out_h pixels: as large as fits with its shape kept, centred.
+SDL_Rect letterbox(int out_w, int out_h);
+
 // Render state a texture was last drawn with; changed only when it differs.
 struct TexState {
   SDL_BlendMode blend = SDL_BLENDMODE_INVALID;

@@ -7,9 +7,11 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 #include <fontconfig/fcfreetype.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -118,6 +120,27 @@ FaceSource resolve_face(const std::string& face) {
   return fallback.found() ? fallback : src;
 }
 
+int line_ascent(const FaceSource& src, int size) {
+  FT_Library lib;
+  if (!src.found() || FT_Init_FreeType(&lib)) return 0;
+  FT_Face face = nullptr;
+  const FT_Error error =
+      src.bytes ? FT_New_Memory_Face(lib, src.bytes->data(), static_cast<FT_Long>(src.bytes->size()),
+                                     src.index, &face)
+                : FT_New_Face(lib, src.file.c_str(), src.index, &face);
+  int ascent = 0;
+  if (!error) {
+    // Faces without the OS/2 table have only their line metrics.
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const double up = os2 ? os2->sTypoAscender : face->ascender;
+    const double down = os2 ? -os2->sTypoDescender : -face->descender;
+    if (up > 0 && up + down > 0) ascent = static_cast<int>(std::lround(size * up / (up + down)));
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(lib);
+  return ascent;
+}
+
 std::string font_file_for_face(const char* face) {
   if (!face) return "";
   const FaceSource src = resolve_face(face);
@@ -127,6 +150,8 @@ std::string font_file_for_face(const char* face) {
   }
   return src.file;
 }
+
+void font_faces_shutdown() { FcFini(); }
 
 }  // namespace sdlbk
 

@@ -17,4 +17,13 @@ struct FaceSource {
 
 FaceSource resolve_face(const std::string& face);
 
+// The game places text by the top of a line `size` pixels high, the em
+// square of the faces it was made for. This is where the face's baseline
+// falls in such a line: its typographic ascender's share of ascender plus
+// descender. 0 when the face cannot be read.
+int line_ascent(const FaceSource& src, int size);
+
+// Lets fontconfig free what its lookups set up; the next lookup starts it again.
+void font_faces_shutdown();
+
 }  // namespace sdlbk

@@ -80,13 +80,13 @@ void draw_ring(float cx, float cy, float inner, float outer, SDL_Color c) {
                      static_cast<int>(circle_vertices.size()), nullptr, 0);
 }
 
+}  // namespace
+
 SDL_Rect letterbox(int out_w, int out_h) {
   const double scale = std::min(double(out_w) / kScreenW, double(out_h) / kScreenH);
   const int w = static_cast<int>(kScreenW * scale), h = static_cast<int>(kScreenH * scale);
   return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
 }
-
-}  // namespace
 
 bool gfx_init_targets() {
   for (SDL_Texture*& t : video.targets) {
@@ -134,6 +134,15 @@ void gfx_set_drawing(int enabled) { video.draws_enabled = enabled != 0; }
 
 int gfx_set_target(int target) { return target == kBackBuffer && video.renderer ? 0 : -1; }
 
+// IMG_SavePNG ignores how the file closes, and a small picture is written
+// only then: the close is what tells a full disk.
+static int save_png(SDL_Surface* picture, const char* path) {
+  SDL_RWops* file = SDL_RWFromFile(path, "wb");
+  if (!file) return -1;
+  const int rc = IMG_SavePNG_RW(picture, file, 0);
+  return SDL_RWclose(file) == 0 ? rc : -1;
+}
+
 int gfx_save_screenshot(const char* path) {
   if (!path || !video.renderer || video.presented < 0) return -1;
   SDL_Surface* shot =
@@ -143,7 +152,7 @@ int gfx_save_screenshot(const char* path) {
   int rc = SDL_RenderReadPixels(video.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
                                 shot->pitch);
   SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
-  if (rc == 0) rc = IMG_SavePNG(shot, path);
+  if (rc == 0) rc = save_png(shot, path);
   SDL_FreeSurface(shot);
   return rc == 0 ? 0 : -1;
 }

@@ -1,5 +1,5 @@
-// Start-up and shut-down of the whole backend, the event pump, the clock,
-// the log and the question box asked before the window opens.
+// Start-up and shut-down of the whole backend, the event pump, the clock
+// and the log.
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -20,10 +20,20 @@ struct Settings {
 };
 Settings settings;
 
+// A fullscreen window is opened over the whole display: where no window
+// manager takes up the fullscreen request, SDL still counts the window as
+// display-sized, and the window must then really be that size.
+SDL_Rect window_place() {
+  SDL_Rect display;
+  if (settings.windowed || SDL_GetDisplayBounds(0, &display) != 0)
+    return SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH};
+  return display;
+}
+
 bool create_window() {
   const Uint32 flags = settings.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  video.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH, flags);
+  const SDL_Rect place = window_place();
+  video.window = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!video.window) return false;
   if (!settings.windowed) SDL_ShowCursor(SDL_DISABLE);
   // Drawing pace comes from the game's own frame schedule, so no vsync.
@@ -46,25 +56,6 @@ void sys_set_title(const char* utf8_title) { settings.title = utf8_title ? utf8_
 
 // The game keeps no log file; errors go to stderr whatever this says.
 void sys_set_log(int) {}
-
-int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return -1;
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ"},
-  };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
-                               nullptr,
-                               utf8_caption ? utf8_caption : "",
-                               utf8_text ? utf8_text : "",
-                               2,
-                               buttons,
-                               nullptr};
-  int answer = -1;
-  const int rc = SDL_ShowMessageBox(&box, &answer);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return rc == 0 && answer >= 0 ? answer : -1;
-}
 
 int sys_init() {
   if (settings.started) return 0;

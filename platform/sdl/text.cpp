@@ -3,6 +3,7 @@
 // looks it up, without allocating.
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
@@ -21,6 +22,7 @@ struct Font {
   TTF_Font* fill = nullptr;
   TTF_Font* outline = nullptr;  // the same face widened by `edge`, for the edge colour
   int edge = 0;
+  int lift = 0;  // drawn this much higher, so that the glyphs sit in the game's line (line_ascent)
   std::shared_ptr<const std::vector<uint8_t>> bytes;  // keeps a private font's memory alive
 };
 
@@ -147,6 +149,7 @@ void text_shutdown() {
     if (f.outline) TTF_CloseFont(f.outline);
   }
   fonts.assign(1, Font{});
+  font_faces_shutdown();
   font_by_params.clear();
   default_font.changed = true;
   stats = TextStats{};
@@ -185,6 +188,10 @@ int font_create(const char* face, int size, int thickness, int style, int charse
     sys_log_error((std::string("cannot open font face ") + face + ": " + TTF_GetError()).c_str());
     return -1;
   }
+  // Faces such as the Japanese fallbacks have lines far taller than their
+  // em square, which would push every text down from where the game puts it.
+  const int ascent = line_ascent(src, size);
+  if (ascent > 0) f.lift = std::max(0, TTF_FontAscent(f.fill) - ascent);
   const int ttf_style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
   TTF_SetFontStyle(f.fill, ttf_style);
   if (edge_px > 0 && (f.outline = open_face(src, size))) {
@@ -205,7 +212,8 @@ void font_draw_text(int x, int y, const char* utf8, uint32_t colour, int font,
   if (!e) return;
   const Texture& t = e->texture;
   const SDL_Rect src{0, 0, t.w, t.h};
-  const SDL_FRect dst{float(x - e->offset), float(y - e->offset), float(t.w), float(t.h)};
+  const int top = y - e->offset - font_at(font)->lift;
+  const SDL_FRect dst{float(x - e->offset), float(top), float(t.w), float(t.h)};
   draw_texture(e->texture, src, dst, 0.0, nullptr, SDL_FLIP_NONE, true);
 }
 

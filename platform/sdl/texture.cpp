@@ -175,7 +175,9 @@ void texture_release(Texture& t) {
 
 void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                   const SDL_FPoint* centre, SDL_RendererFlip flip, bool transparent) {
-  if (!t.normal.tex || !video.renderer) return;
+  // With drawing off nothing may reach the renderer: the picture is never
+  // presented, so its queue of draws would only grow.
+  if (!t.normal.tex || !video.renderer || !video.draws_enabled) return;
   if (t.movie >= 0) movie_update(t.movie, t);
   if (t.dirty) atlas_upload(t);
   TexVariant& v = variant_for(t, transparent);

@@ -31,13 +31,17 @@ Loaded load_everything() {
   load_title_images(a);
   load_music(a, s);
   load_sound_effects(a, s);
-  load_game_images(a, 0);
-  load_game_images(a, 1);
   Loaded loaded;
-  for (int h = 1; h <= headless::loaded_image_count(); ++h) {
-    int w = 0, ht = 0;
-    gfx_image_size(h, &w, &ht);
-    loaded.images[headless::image_path(h)].insert({w, ht});
+  // A game set-up lets the other character's images go, so each set is
+  // read while it is loaded.
+  for (int character : {0, 1}) {
+    load_game_images(a, character);
+    for (int h = 1; h <= headless::loaded_image_count(); ++h) {
+      if (headless::image_path(h).empty()) continue;  // freed
+      int w = 0, ht = 0;
+      gfx_image_size(h, &w, &ht);
+      loaded.images[headless::image_path(h)].insert({w, ht});
+    }
   }
   for (int h = 1; !headless::sound_path(h).empty(); ++h) loaded.sounds.insert(headless::sound_path(h));
   return loaded;

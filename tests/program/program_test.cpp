@@ -11,65 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "program_fixture.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-class ProgramTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / (std::string("yose-program-") + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    if (fs::exists(YOSE_GAMEDATA_DIR)) fs::create_directory_symlink(YOSE_GAMEDATA_DIR, dir_ / "GameData");
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir_);
-  }
-
-  // Runs the game in the test's directory; returns its exit status.
-  int run(const std::string& args) {
-    const std::string command = "cd '" + dir_.string() +
-                                "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" YOSE_BINARY "' " + args +
-                                " >stdout.txt 2>stderr.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
-  }
-  uintmax_t size_of(const std::string& name) const {
-    return fs::exists(dir_ / name) ? fs::file_size(dir_ / name) : 0;
-  }
-  // The save files by name, taken away so that the next run starts afresh.
-  std::map<std::string, std::string> take_save_files() const {
-    std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) {
-      if (entry.path().extension() != ".svd") continue;
-      files[entry.path().filename().string()] = read(entry.path().filename().string());
-      fs::remove(entry.path());
-    }
-    return files;
-  }
-
-  // The value of a numeric field of the state dump.
-  double field(const std::string& json, const std::string& name) const {
-    const std::string key = "\"" + name + "\": ";
-    const size_t at = json.find(key);
-    EXPECT_NE(at, std::string::npos) << name;
-    return at == std::string::npos ? -1 : std::strtod(json.c_str() + at + key.size(), nullptr);
-  }
-
-  fs::path dir_;
-};
 
 TEST_F(ProgramTest, FirstStartLeavesTheConfigFilesAndReachesTheFrontEnd) {
   ASSERT_EQ(run("--windowed --fast --frames 400 --seed 1 --dump-state dump.json --screenshot 100:loading.png"), 0)
@@ -132,11 +78,25 @@ TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
       {"--start practice:3:1", nullptr, "not 'practice:3:1'"},
       {"--start arcade:1:0", nullptr, "not 'arcade:1:0'"},
       {"--no-draw --screenshot 5:a.png", nullptr, "--screenshot cannot be used with --no-draw"},
+      // Whatever the automation options write is checked before the window opens.
+      {"--frames 10 --screenshot 10:a.png", nullptr, "--screenshot 10:a.png: pass 10 is not among the 10 passes of --frames"},
+      {"--screenshot 400:a.png --frames 5", nullptr, "--screenshot 400:a.png: pass 400 is not among the 5 passes"},
+      {"--screenshot 5:missing/a.png", nullptr, "--screenshot 5:missing/a.png: cannot write the screenshot there"},
+      {"--screenshot 5:.", nullptr, "--screenshot 5:.: cannot write the screenshot there"},
+      {"--record missing/rec.txt", nullptr, "--record missing/rec.txt: cannot write the recording there"},
+      {"--record .", nullptr, "--record .: cannot write the recording there"},
+      {"--dump-state missing/dump.json", nullptr, "--dump-state missing/dump.json: cannot write the state dump there"},
+      {"--dump-state .", nullptr, "--dump-state .: cannot write the state dump there"},
+      {"--input .", nullptr, ".: cannot read the input script"},
+      // Quoted input is escaped and cut short.
+      {"--frames \"$(printf '1\\001\\033[2J')\"", nullptr, "--frames needs a whole number, not '1\\x01\\x1B[2J'"},
+      {"--seed $(printf 'x%.0s' $(seq 100000))", nullptr, "--seed needs a whole number, not 'xxxxxxxxxx"},
   };
   for (const auto& c : cases) {
     if (c.script) write("run.txt", c.script);
     EXPECT_EQ(run(c.args), 2) << c.args;
     EXPECT_NE(read("stderr.txt").find(c.message), std::string::npos) << read("stderr.txt");
+    EXPECT_LT(read("stderr.txt").size(), 1000u) << c.args;
     EXPECT_FALSE(fs::exists(dir_ / "PadConfig.svd")) << "the game started for " << c.args;
   }
 }
@@ -331,4 +291,152 @@ TEST_F(ProgramTest, ThePauseMenuLeavesAStoryRunForTheTitle) {
   const std::string flags = read("Flags.svd");
   ASSERT_GE(flags.size(), 20u);
   EXPECT_EQ(static_cast<unsigned char>(flags[16]), 99);
+}
+
+// What the tests below need besides the fixture: a child process they can
+// signal and give up on.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Runs the game in `dir` as a child process with the default signal
+// dispositions; once PadConfig.svd is there and `delay_ms` more have passed,
+// sends `signal` (0: none). Returns the exit status, or -1 when the game
+// ended by a signal or was still running after a minute (then it is killed).
+int run_child(const fs::path& dir, const std::vector<std::string>& args, int signal = 0, int delay_ms = 0) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!std::freopen("stdout.txt", "w", stdout) || !std::freopen("stderr.txt", "w", stderr)) _exit(126);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    std::vector<char*> argv{const_cast<char*>(YOSE_BINARY)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(YOSE_BINARY, argv.data());
+    _exit(127);
+  }
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::minutes(1);
+  std::optional<Clock::time_point> signal_at;
+  for (;;) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const Clock::time_point now = Clock::now();
+    if (signal != 0 && !signal_at && fs::exists(dir / "PadConfig.svd"))
+      signal_at = now + std::chrono::milliseconds(delay_ms);
+    if (signal_at && now >= *signal_at) {
+      kill(pid, signal);
+      signal = 0;
+    }
+    if (now > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+}  // namespace
+
+// A file an automation option names that turns out not to take what is
+// written, or a screenshot the run never reached, is an error at the end.
+TEST_F(ProgramTest, OutputsThatFailDuringTheRunEndWithStatus2) {
+  write("quit.txt", "215 down\n217\n219 down\n221\n223 down\n225\n227 down\n229\n240 shot\n242\n");
+  const struct {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"--frames 20 --dump-state /dev/full", "--dump-state /dev/full: could not write the state dump"},
+      {"--frames 20 --record /dev/full", "--record /dev/full: could not write the whole recording"},
+      {"--frames 20 --screenshot 5:/dev/full", "--screenshot 5:/dev/full: could not save the screenshot"},
+      {"--input quit.txt --screenshot 400:late.png",
+       "--screenshot 400:late.png: the game ended after 273 passes, before the screenshot"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir_ / "PadConfig.svd");
+    EXPECT_EQ(run(std::string("--windowed --fast ") + c.args), 2) << c.args;
+    EXPECT_NE(read("stderr.txt").find(c.message), std::string::npos) << read("stderr.txt");
+    EXPECT_TRUE(fs::exists(dir_ / "PadConfig.svd")) << "the game ran for " << c.args;
+  }
+}
+
+// A named pipe in place of a save file is unusable, as a folder is: the game
+// neither waits on it nor touches it.
+TEST_F(ProgramTest, ANamedPipeInPlaceOfASaveFileIsPassedOver) {
+  for (const char* file : {"PadConfig.svd", "Config.svd", "Score.svd", "Flags.svd", "Spells.svd", "SpellP.svd"}) {
+    SCOPED_TRACE(file);
+    take_save_files();
+    ASSERT_EQ(mkfifo((dir_ / file).c_str(), 0644), 0);
+    EXPECT_EQ(run_child(dir_, {"--windowed", "--fast", "--no-draw", "--frames", "300", "--start", "story:1:0:17",
+                               "--dump-state", "dump.json"}),
+              0)
+        << read("stderr.txt");
+    EXPECT_EQ(field(read("dump.json"), "passes"), 300);
+    EXPECT_TRUE(fs::is_fifo(dir_ / file));
+    fs::remove(dir_ / file);
+  }
+}
+
+// SIGTERM and SIGINT end the program as closing the window does, in the
+// scene it is in: status 0, and the state dump written at the end.
+TEST_F(ProgramTest, TermAndInterruptSignalsEndTheProgramCleanly) {
+  const struct {
+    int signal;
+    std::vector<std::string> args;
+    int delay_ms;
+    int scene;
+  } cases[] = {
+      {SIGTERM, {}, 500, 1},  // the loading screen, at 60 passes a second
+      {SIGINT, {"--fast", "--no-draw"}, 2000, 2},
+      {SIGTERM, {"--fast", "--start", "story:2:1"}, 1000, 4},
+      {SIGINT, {"--fast", "--start", "practice:3:1:0"}, 1000, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    fs::remove(dir_ / "PadConfig.svd");
+    fs::remove(dir_ / "dump.json");
+    std::vector<std::string> args{"--windowed", "--dump-state", "dump.json"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(run_child(dir_, args, c.signal, c.delay_ms), 0) << read("stderr.txt");
+    const std::string dump = read("dump.json");
+    EXPECT_EQ(field(dump, "func_state"), c.scene);
+    EXPECT_GT(field(dump, "passes"), 0);
+  }
+}
+
+// With shot and bomb swapped, restoring the defaults by Z changes the layout
+// in the very pass Z is pressed: the recording still says shot, and the
+// replay ends where the run did.
+TEST_F(ProgramTest, ARecordingMadeWhileTheLayoutChangesReplaysTheSame) {
+  const std::string swapped("\x58\x02\0\0\x04\0\0\0\x05\0\0\0\x0b\0\0\0\x06\0\0\0\x0d\0\0\0", 24);
+  write("run.txt",
+        "seed 9\n"
+        "215 down\n217\n219 down\n221\n223 down\n225\n"  // to 設定変更
+        "227 shot\n229\n"                                    // open the settings
+        "245 up\n247\n249 up\n251\n"                         // to 設定をデフォルトに戻す
+        "260 shot\n270\n");                                  // restore the defaults
+  write("PadConfig.svd", swapped);
+  const std::string args = "--windowed --fast --frames 300 ";
+  ASSERT_EQ(run(args + "--input run.txt --record rec.txt --dump-state a.json"), 0) << read("stderr.txt");
+  const std::string dump = read("a.json");
+  EXPECT_EQ(field(dump, "menu_screen"), 4);
+  EXPECT_EQ(field(dump, "cursor"), 9);
+  EXPECT_EQ(read("PadConfig.svd"), std::string("\x58\x02\0\0\x05\0\0\0\x04\0\0\0\x0b\0\0\0\x06\0\0\0\x0d\0\0\0", 24));
+  EXPECT_NE(read("rec.txt").find("\n260 shot\n"), std::string::npos) << read("rec.txt");
+
+  write("PadConfig.svd", swapped);
+  ASSERT_EQ(run(args + "--input rec.txt --dump-state b.json"), 0) << read("stderr.txt");
+  EXPECT_EQ(read("b.json"), dump);
 }

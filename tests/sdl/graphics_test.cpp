@@ -235,6 +235,28 @@ TEST_F(Graphics, BrightnessAndOpacityApplyToBoxesAndCircles) {
   EXPECT_GT(shot.at(220, 100).r, 100) << "the outline is drawn at the radius";
 }
 
+TEST(Letterbox, ThePictureFillsTheWindowsRealSizeWithItsShapeKept) {
+  const struct {
+    const char* window;
+    int w, h;
+    SDL_Rect picture;
+  } cases[] = {
+      {"windowed, or fullscreen that no window manager granted", 640, 480, {0, 0, 640, 480}},
+      {"fullscreen on a 1920 x 1080 display", 1920, 1080, {240, 0, 1440, 1080}},
+      {"fullscreen on a 1280 x 1024 display", 1280, 1024, {0, 32, 1280, 960}},
+      {"fullscreen on an 800 x 600 display", 800, 600, {0, 0, 800, 600}},
+      {"a window made wide", 1000, 500, {167, 0, 666, 500}},
+      {"a window made tall", 640, 960, {0, 240, 640, 480}},
+  };
+  for (const auto& c : cases) {
+    const SDL_Rect got = sdlbk::letterbox(c.w, c.h);
+    EXPECT_EQ(got.x, c.picture.x) << c.window;
+    EXPECT_EQ(got.y, c.picture.y) << c.window;
+    EXPECT_EQ(got.w, c.picture.w) << c.window;
+    EXPECT_EQ(got.h, c.picture.h) << c.window;
+  }
+}
+
 TEST_F(Graphics, LetterboxedWindowKeepsTheScreenshotAt640x480) {
   SDL_SetWindowSize(sdlbk::video.window, 1000, 500);
   sys_pump();
@@ -270,6 +292,7 @@ TEST_F(Graphics, WithDrawingOffNothingIsDrawnOrPresented) {
   EXPECT_EQ(w, 10);
   EXPECT_EQ(gfx_clear(), 0);
   gfx_draw(0, 0, image, 0);
+  gfx_draw_stretched(0, 0, 10, 10, image, 0);
   gfx_box(20, 0, 30, 10, gfx_rgb(0, 255, 0), 1);
   gfx_circle(50, 5, 5, gfx_rgb(0, 255, 0), 1);
   gfx_flip();

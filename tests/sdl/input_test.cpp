@@ -1,9 +1,13 @@
 // Key codes are the PC scan codes the game expects; pads that are absent
-// read as nothing pressed.
+// read as nothing pressed; how keys, pointer and closing answer the start-up
+// question.
+#include <vector>
+
 #include "fixtures.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/sdl/backend.h"
+#include "platform/sdl/question.h"
 
 namespace {
 
@@ -59,6 +63,77 @@ TEST_F(Input, NothingHeldAndNoPadReadsAsZero) {
   inp_pad_dead_zone(1, 0.3);
   EXPECT_EQ(inp_pad_state(1), 0u);
   EXPECT_EQ(inp_pad_state(2), 0u);
+}
+
+SDL_Event key_down(SDL_Scancode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = key;
+  return e;
+}
+
+SDL_Event pointer(Uint32 type, int button) {
+  const SDL_Rect r = sdlbk::question_button_rect(button);
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = r.x + r.w / 2;
+    e.motion.y = r.y + r.h / 2;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = r.x + r.w / 2;
+    e.button.y = r.y + r.h / 2;
+  }
+  return e;
+}
+
+SDL_Event click_beside_buttons() {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 2;
+  e.button.y = sdlbk::kQuestionH - 2;
+  return e;
+}
+
+SDL_Event window_closed() {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  return e;
+}
+
+TEST(QuestionBox, KeysPointerAndClosingAnswerIt) {
+  using sdlbk::kButtonNo;
+  using sdlbk::kButtonYes;
+  const struct {
+    const char* what;
+    std::vector<SDL_Event> events;
+    int answer;
+  } cases[] = {
+      {"Z answers はい, which has the focus at first", {key_down(SDL_SCANCODE_Z)}, 1},
+      {"Enter after right answers いいえ",
+       {key_down(SDL_SCANCODE_RIGHT), key_down(SDL_SCANCODE_RETURN)}, 0},
+      {"right then left comes back to はい",
+       {key_down(SDL_SCANCODE_RIGHT), key_down(SDL_SCANCODE_LEFT), key_down(SDL_SCANCODE_Z)}, 1},
+      {"down moves the focus, up moves it back",
+       {key_down(SDL_SCANCODE_DOWN), key_down(SDL_SCANCODE_UP), key_down(SDL_SCANCODE_SPACE)}, 1},
+      {"X answers いいえ", {key_down(SDL_SCANCODE_X)}, 0},
+      {"Escape answers いいえ", {key_down(SDL_SCANCODE_ESCAPE)}, 0},
+      {"a click on いいえ", {pointer(SDL_MOUSEBUTTONUP, kButtonNo)}, 0},
+      {"a click on はい after pointing at いいえ",
+       {pointer(SDL_MOUSEMOTION, kButtonNo), pointer(SDL_MOUSEBUTTONUP, kButtonYes)}, 1},
+      {"pointing moves the focus that Enter presses",
+       {pointer(SDL_MOUSEMOTION, kButtonNo), key_down(SDL_SCANCODE_KP_ENTER)}, 0},
+      {"a click beside the buttons answers nothing", {click_beside_buttons()}, -2},
+      {"other keys answer nothing", {key_down(SDL_SCANCODE_A), key_down(SDL_SCANCODE_LSHIFT)}, -2},
+      {"closing the window leaves it unanswered", {window_closed()}, -1},
+  };
+  for (const auto& c : cases) {
+    sdlbk::QuestionState q;
+    for (const SDL_Event& e : c.events) sdlbk::question_event(q, e);
+    EXPECT_EQ(q.answer, c.answer) << c.what;
+  }
 }
 
 TEST(QuestionBox, WithoutADisplayTheAnswerIsMinusOne) {

@@ -100,6 +100,35 @@ TEST_F(Text, TextIsDrawnAtItsTopLeftWithTheEdgeAroundIt) {
   EXPECT_EQ(outside, 0) << "the edge reaches at most its width up and left";
 }
 
+TEST_F(Text, TextSitsInALineAsHighAsTheFontSize) {
+  const struct {
+    const char* face;
+    const char* text;
+  } cases[] = {
+      {"HGPｺﾞｼｯｸE", "漢字"},  // the Japanese sans-serif fallback, with its tall lines
+      {"HG明朝E", "漢字"},     // the serif one
+      {"DejaVu Sans", "Hd"},
+  };
+  constexpr int kSize = 40, kTop = 100;
+  for (const auto& c : cases) {
+    gfx_clear();
+    const int font = font_create(c.face, kSize, 4, kFontSmooth, -1, -1, 0);
+    ASSERT_GE(font, 0) << c.face;
+    font_draw_text(100, kTop, c.text, gfx_rgb(255, 255, 255), font);
+    const fixtures::Picture shot = fixtures::present_and_capture();
+    int first = -1, last = -1;
+    for (int y = 0; y < shot.h; ++y)
+      for (int x = 90; x < 300; ++x)
+        if (shot.at(x, y).r > 64) {
+          if (first < 0) first = y;
+          last = y;
+        }
+    EXPECT_GE(first, kTop) << c.face;
+    EXPECT_LE(first, kTop + kSize / 5) << c.face << ": the letters start near the top of the line";
+    EXPECT_LT(last, kTop + kSize) << c.face;
+  }
+}
+
 TEST_F(Text, DefaultFontFollowsItsSettingsAndReusesFonts) {
   const int w16 = font_default_width("WWWW");
   EXPECT_GT(w16, 0);

@@ -353,16 +353,19 @@ void head(cairo_t* cr, const Look& k, const Expression& ex) {
 
 // ---- Body of the portrait, in canvas pixels (416 x 448).
 
-void portrait_body(cairo_t* cr, const Look& k) {
+// `bottom`: where the canvas ends, in these pixels; the kimono reaches it.
+void portrait_body(cairo_t* cr, const Look& k, double bottom) {
   const double cx = 208;
   cairo_rectangle(cr, cx - 24, 240, 48, 70);  // neck
   set(cr, darken(k.skin, 0.12));
   cairo_fill(cr);
-  // Kimono: shoulders and sleeves.
-  cairo_move_to(cr, 30, 448);
+  // Kimono: shoulders, and sleeves that widen a little as they hang.
+  cairo_move_to(cr, 0, bottom);
+  cairo_curve_to(cr, 10, 640, 24, 520, 30, 448);
   cairo_curve_to(cr, 40, 360, 80, 320, 150, 305);
   cairo_line_to(cr, 266, 305);
   cairo_curve_to(cr, 336, 320, 376, 360, 386, 448);
+  cairo_curve_to(cr, 392, 520, 406, 640, 416, bottom);
   cairo_close_path(cr);
   fill_stroke(cr, k.kimono, darken(k.kimono, 0.6), 3);
   // Collars: white under-collar, then the kimono's own, left over right.
@@ -386,6 +389,8 @@ void portrait_body(cairo_t* cr, const Look& k) {
     for (int s = -1; s <= 1; s += 2) {
       cairo_move_to(cr, cx + s * 58, 306);
       cairo_curve_to(cr, cx + s * 150, 316, cx + s * 176, 380, cx + s * 182, 448);
+      cairo_curve_to(cr, cx + s * 186, 520, cx + s * 196, 640, cx + s * 204, bottom);
+      cairo_line_to(cr, cx + s * 62, bottom);
       cairo_line_to(cr, cx + s * 62, 448);
       cairo_curve_to(cr, cx + s * 56, 400, cx + s * 50, 340, cx + s * 58, 306);
       cairo_close_path(cr);
@@ -447,17 +452,27 @@ void fan(cairo_t* cr, double x, double y, double r, double angle, Rgb paper, Rgb
 }  // namespace
 
 void draw_portrait(cairo_t* cr, const Look& k, const Expression& ex) {
+  // The speech plates of the dialogue hide the portraits from about 140
+  // pixels down (the boss's) and 170 (the players'): the figure is made
+  // smaller and raised to the top of the canvas so that the whole face stays
+  // above them, and its kimono lengthened to the canvas's bottom.
+  constexpr double kScale = 0.6, kRaise = 22.8;
+  cairo_save(cr);
+  cairo_translate(cr, 208, -kRaise);
+  cairo_scale(cr, kScale, kScale);
+  cairo_translate(cr, -208, 0);
   // The long hair falls behind the shoulders, so it is drawn first.
   cairo_save(cr);
   cairo_translate(cr, 208, 175);
   back_hair(cr, k);
   cairo_restore(cr);
-  portrait_body(cr, k);
+  portrait_body(cr, k, (448 + kRaise) / kScale);
   cairo_save(cr);
   cairo_translate(cr, 208, 175);
   head(cr, k, ex);
   cairo_restore(cr);
   if (ex.fan) fan(cr, 330, 330, 120, 0.35, pal::paper, darken(pal::gold, 0.4));
+  cairo_restore(cr);
 }
 
 void draw_player_figure(cairo_t* cr, const Look& k, double lean, double step) {

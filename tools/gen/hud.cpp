@@ -26,7 +26,8 @@ void stage_frame(Canvas& cv) {
   linear_v(cr, 14, 466, hex(0x3A0C12), hex(0x1E070B));
   cairo_fill(cr);
   grain(cr, 424, 14, 210, 452, hex(0x8A2A30), 0.25, 77, 500);
-  gold_rule(cr, 428, 18, 202, 444, 4);
+  // The counters' labels and icons start at x 430: both rules stay left of it.
+  gold_rule(cr, 425, 18, 205, 444, 2);
   // Separators under the score block and between the counters.
   set(cr, pal::gold, 0.55);
   cairo_set_line_width(cr, 1.0);
@@ -99,9 +100,11 @@ void spell_banner() {
     cairo_pattern_add_color_stop_rgba(p, 1, pal::red.r, pal::red.g, pal::red.b, 0.85);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
-    cairo_rectangle(cr, 0, 14, 256, 24);
+    // Centred at y 43 on the screen, the ribbon starts at y 36, under the
+    // timer's digits.
+    cairo_rectangle(cr, 0, 18, 256, 20);
     cairo_fill(cr);
-    for (double y : {13.0, 38.0}) {
+    for (double y : {17.0, 38.0}) {
       cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 256, 0);
       cairo_pattern_add_color_stop_rgba(g, 0, pal::gold.r, pal::gold.g, pal::gold.b, 0);
       cairo_pattern_add_color_stop_rgba(g, 0.3, pal::gold.r, pal::gold.g, pal::gold.b, 1);
@@ -115,10 +118,10 @@ void spell_banner() {
     cairo_rectangle(cr, 36, 40, 220, 8);
     set(cr, pal::night, 0.45);
     cairo_fill(cr);
-    circle(cr, 30, 26, 11);
+    circle(cr, 30, 28, 10);
     set(cr, pal::gold);
     cairo_fill(cr);
-    text(cr, {Face::serif, 14, true}, "演", 30, 31, Align::centre, pal::deep_red);
+    text(cr, {Face::serif, 13, true}, "演", 30, 32.5, Align::centre, pal::deep_red);
   });
   render("img/system/others/spellstring.png", [](Canvas& cv) {
     cairo_t* cr = cv.cr;

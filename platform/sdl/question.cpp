@@ -1,0 +1,226 @@
+// The start-up question in a window of our own: the message boxes SDL draws
+// itself on X11 use core fonts without Japanese, and swallow SIGTERM.
+#include "platform/sdl/question.h"
+
+#include <SDL_ttf.h>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sdl/font_faces.h"
+
+namespace sdlbk {
+namespace {
+
+constexpr int kButtonW = 120, kButtonH = 36, kButtonY = 88, kButtonGap = 40;
+constexpr int kTextY = 44;  // centre of the question's line
+constexpr int kTextSize = 18;
+constexpr const char* kLabels[2] = {"いいえ", "はい"};  // by QuestionButton
+
+volatile std::sig_atomic_t quit_signal = 0;
+
+void on_quit_signal(int signal) { quit_signal = signal; }
+
+// While the question waits, SIGINT and SIGTERM close it; once its window is
+// gone the signal is raised again for whatever handled it before, by default
+// the end of the process. A signal ignored before stays ignored.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    quit_signal = 0;
+    for (int i = 0; i < 2; ++i) {
+      before_[i] = std::signal(kSignals[i], on_quit_signal);
+      if (before_[i] == SIG_IGN) std::signal(kSignals[i], SIG_IGN);
+    }
+  }
+  ~QuitSignals() {
+    for (int i = 0; i < 2; ++i)
+      if (before_[i] != SIG_ERR) std::signal(kSignals[i], before_[i]);
+    if (quit_signal) std::raise(quit_signal);
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+
+ private:
+  static constexpr int kSignals[2] = {SIGINT, SIGTERM};
+  void (*before_[2])(int);
+};
+
+template <auto Free>
+struct Freer {
+  template <class T>
+  void operator()(T* p) const {
+    Free(p);
+  }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, Freer<SDL_DestroyWindow>>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, Freer<SDL_DestroyRenderer>>;
+using TexturePtr = std::unique_ptr<SDL_Texture, Freer<SDL_DestroyTexture>>;
+using FontPtr = std::unique_ptr<TTF_Font, Freer<TTF_CloseFont>>;
+
+int button_at(int x, int y) {
+  const SDL_Point p{x, y};
+  for (int b : {kButtonYes, kButtonNo}) {
+    const SDL_Rect r = question_button_rect(b);
+    if (SDL_PointInRect(&p, &r)) return b;
+  }
+  return -1;
+}
+
+void on_key(QuestionState& q, SDL_Scancode key) {
+  switch (key) {
+    case SDL_SCANCODE_LEFT:
+      q.focus = kButtonYes;
+      break;
+    case SDL_SCANCODE_RIGHT:
+      q.focus = kButtonNo;
+      break;
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_TAB:
+      q.focus = q.focus == kButtonYes ? kButtonNo : kButtonYes;
+      break;
+    case SDL_SCANCODE_Z:
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+    case SDL_SCANCODE_SPACE:
+      q.answer = q.focus;
+      break;
+    case SDL_SCANCODE_X:
+    case SDL_SCANCODE_ESCAPE:
+      q.answer = kButtonNo;
+      break;
+    default:
+      break;
+  }
+}
+
+// The drivers that show nothing to a player, who could then never answer.
+bool has_screen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
+
+FontPtr open_japanese_font() {
+  const FaceSource src = resolve_face("sans-serif:lang=ja");
+  if (src.file.empty()) return nullptr;
+  return FontPtr(TTF_OpenFontIndex(src.file.c_str(), kTextSize, src.index));
+}
+
+// White text, tinted when drawn.
+TexturePtr text_texture(SDL_Renderer* r, TTF_Font* font, const char* utf8) {
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8, SDL_Color{255, 255, 255, 255});
+  if (!s) return nullptr;
+  TexturePtr t(SDL_CreateTextureFromSurface(r, s));
+  SDL_FreeSurface(s);
+  return t;
+}
+
+void draw_centred(SDL_Renderer* r, SDL_Texture* t, int cx, int cy, SDL_Color tint) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+  const SDL_Rect at{cx - w / 2, cy - h / 2, w, h};
+  SDL_RenderCopy(r, t, nullptr, &at);
+}
+
+struct Texts {
+  TexturePtr question;
+  TexturePtr labels[2];
+};
+
+// The focused button is gold with dark letters, the other one dim.
+void draw(SDL_Renderer* r, const Texts& texts, const QuestionState& q) {
+  SDL_SetRenderDrawColor(r, 30, 24, 44, 255);
+  SDL_RenderClear(r);
+  draw_centred(r, texts.question.get(), kQuestionW / 2, kTextY, SDL_Color{255, 255, 255, 255});
+  for (int b : {kButtonYes, kButtonNo}) {
+    const SDL_Rect box = question_button_rect(b);
+    const bool focused = q.focus == b;
+    SDL_SetRenderDrawColor(r, focused ? 214 : 60, focused ? 168 : 52, focused ? 72 : 76, 255);
+    SDL_RenderFillRect(r, &box);
+    SDL_SetRenderDrawColor(r, focused ? 255 : 140, focused ? 236 : 130, focused ? 170 : 160, 255);
+    SDL_RenderDrawRect(r, &box);
+    draw_centred(r, texts.labels[b].get(), box.x + box.w / 2, box.y + box.h / 2,
+                 focused ? SDL_Color{40, 16, 16, 255} : SDL_Color{230, 230, 230, 255});
+  }
+  SDL_RenderPresent(r);
+}
+
+int ask(const char* caption, const char* text) {
+  const FontPtr font = open_japanese_font();
+  if (!font) {
+    sys_log_error("no Japanese font for the start-up question");
+    return -1;
+  }
+  const WindowPtr window(
+      SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kQuestionW, kQuestionH, 0));
+  if (!window) return -1;
+  RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, 0));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) return -1;
+  Texts texts;
+  texts.question = text_texture(renderer.get(), font.get(), text);
+  for (int b : {kButtonYes, kButtonNo}) texts.labels[b] = text_texture(renderer.get(), font.get(), kLabels[b]);
+  if (!texts.question || !texts.labels[kButtonYes] || !texts.labels[kButtonNo]) return -1;
+  SDL_RaiseWindow(window.get());
+  QuestionState q;
+  while (q.answer == -2 && !quit_signal) {
+    draw(renderer.get(), texts, q);
+    SDL_Event e;
+    // The timeout lets a signal be seen while nothing else happens.
+    if (SDL_WaitEventTimeout(&e, 100)) question_event(q, e);
+  }
+  return quit_signal ? -1 : q.answer;
+}
+
+}  // namespace
+
+SDL_Rect question_button_rect(int button) {
+  const int left = (kQuestionW - 2 * kButtonW - kButtonGap) / 2;
+  const int x = button == kButtonYes ? left : left + kButtonW + kButtonGap;
+  return SDL_Rect{x, kButtonY, kButtonW, kButtonH};
+}
+
+void question_event(QuestionState& q, const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      q.answer = -1;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) q.answer = -1;
+      break;
+    case SDL_KEYDOWN:
+      on_key(q, e.key.keysym.scancode);
+      break;
+    case SDL_MOUSEMOTION:
+      if (const int b = button_at(e.motion.x, e.motion.y); b >= 0) q.focus = b;
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (const int b = button_at(e.button.x, e.button.y); b >= 0 && e.button.button == SDL_BUTTON_LEFT) q.answer = b;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace sdlbk
+
+using namespace sdlbk;
+
+int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text) {
+  // Installed before SDL starts, which then leaves these signals alone.
+  const QuitSignals signals;
+  int answer = -1;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    if (has_screen() && TTF_Init() == 0) {
+      answer = ask(utf8_caption ? utf8_caption : "", utf8_text ? utf8_text : "");
+      TTF_Quit();
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  return answer;
+}
