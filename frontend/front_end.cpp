@@ -101,6 +101,7 @@ void fade_out_frame(GameState& gs) {
     gs.func_state = kSceneGameSetUp;
     gs.load_timer = 0;
     gs.music_faded = 0;
+    gs.automation.story_first_attack = 18;  // a run chosen here starts at the beginning
   }
 }
 

@@ -183,6 +183,7 @@ TEST_F(CharacterMenuTest, DecideSetsCharacterAndRadiiThenStartsTheRun) {
 }
 
 TEST_F(CharacterMenuTest, TheRunStartsAfterTheFadeOut) {
+  gs->automation.story_first_attack = 9;  // left by a start from the command line
   pass({key::kZ});
   int passes = 0;
   while (gs->func_state == kSceneFrontEnd && passes < 100) {
@@ -191,6 +192,7 @@ TEST_F(CharacterMenuTest, TheRunStartsAfterTheFadeOut) {
   }
   EXPECT_EQ(passes, 32);  // 31 frames of the first fade, then the hand-over
   EXPECT_EQ(gs->func_state, kSceneGameSetUp);
+  EXPECT_EQ(gs->automation.story_first_attack, 18) << "a run chosen in the menus starts at the beginning";
 }
 
 TEST_F(CharacterMenuTest, CancelReturnsToEasyNotThePreviousChoice) {
