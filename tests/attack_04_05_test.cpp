@@ -111,9 +111,7 @@ TEST_F(Attack04Test, TheBackFigureGoesAndTheBossGlidesToTheCentre) {
   EXPECT_EQ(boss().move_state, 0);
   EXPECT_EQ(boss().invulnerable, 0);
   EXPECT_EQ(boss().work[1], 0);
-  EXPECT_EQ(boss().work[0], std::trunc(boss().work[0]));
-  EXPECT_GE(boss().work[0], 0);
-  EXPECT_LE(boss().work[0], 360);
+  expect_fresh_base_angle();
   EXPECT_EQ(boss().begun, 1) << "begun once";
   EXPECT_TRUE(bullets().empty());
 }
@@ -278,9 +276,7 @@ TEST_F(Attack04Test, TheCycleEndsAfterFrame360AndFlipsItsToggle) {
     EXPECT_EQ(boss().work[1], 0) << "the next cycle charges up again";
     EXPECT_EQ(boss().work[2], 1 - toggle);
     EXPECT_EQ(boss().move_state, 0);
-    EXPECT_EQ(boss().work[0], std::trunc(boss().work[0]));
-    EXPECT_GE(boss().work[0], 0);
-    EXPECT_LE(boss().work[0], 360);
+    expect_fresh_base_angle();
   }
 }
 
@@ -661,9 +657,7 @@ TEST_F(Attack05Test, ThreeRingsOfThreeLayers) {
       }
     }
     EXPECT_EQ(gs->bullet_count, 24);
-    EXPECT_EQ(boss().work[0], std::trunc(boss().work[0]));
-    EXPECT_GE(boss().work[0], 0);
-    EXPECT_LE(boss().work[0], 360);
+    expect_fresh_base_angle();
     clear_bullets();
   }
 }

@@ -98,9 +98,7 @@ TEST_F(Attack11Test, TheBossGlidesToTheMiddleWhileTheCardIsDeclared) {
   EXPECT_EQ(boss().frame, 0);
   EXPECT_EQ(boss().work[1], 0);
   EXPECT_EQ(boss().work[2], 0);
-  EXPECT_EQ(boss().work[0], std::trunc(boss().work[0]));
-  EXPECT_GE(boss().work[0], 0);
-  EXPECT_LE(boss().work[0], 360);
+  expect_fresh_base_angle();
   EXPECT_TRUE(bullets().empty());
 }
 

@@ -90,9 +90,7 @@ TEST_F(Attack18Test, TheBossDropsInFromTheTopEdgeWhileInvulnerable) {
   EXPECT_EQ(boss().move_state, 0);
   EXPECT_EQ(boss().work[1], 0);
   EXPECT_EQ(boss().work[2], 0);
-  EXPECT_EQ(boss().work[0], std::trunc(boss().work[0]));
-  EXPECT_GE(boss().work[0], 0);
-  EXPECT_LE(boss().work[0], 360);
+  expect_fresh_base_angle();
   EXPECT_TRUE(bullets().empty());
 }
 

@@ -3,6 +3,7 @@
 // files of the first menu choice, and readings of the live bullets and items.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "boss/encounter.h"
@@ -53,6 +54,15 @@ class BossTest : public ShooterTest {
     boss().attack_no = attack_no;
     boss().x = x;
     boss().y = y;
+  }
+
+  // A pattern starts from a base angle of sys_rand(360): a whole number of
+  // degrees from 0 to 360.
+  void expect_fresh_base_angle() {
+    const double a = boss().work[0];
+    EXPECT_EQ(a, std::trunc(a));
+    EXPECT_GE(a, 0);
+    EXPECT_LE(a, 360);
   }
 
   std::vector<Bullet*> bullets() {
