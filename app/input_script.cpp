@@ -17,7 +17,15 @@ constexpr int kButtonKeys[kButtonCount] = {key::kUp,   key::kDown,      key::kLe
                                            key::kRight, key::kZ,        key::kX,
                                            key::kLeftShift, key::kLeftCtrl, key::kEscape};
 
-bool parse_integer(const std::string& word, int64_t min, int64_t max, int64_t& out) {
+int button_index(const std::string& word) {
+  for (int i = 0; i < kButtonCount; ++i)
+    if (word == kButtonNames[i]) return i;
+  return -1;
+}
+
+}  // namespace
+
+bool parse_whole_number(const std::string& word, int64_t min, int64_t max, int64_t& out) {
   if (word.empty() || word.size() > 19) return false;
   for (char c : word)
     if (c < '0' || c > '9') return false;
@@ -28,13 +36,26 @@ bool parse_integer(const std::string& word, int64_t min, int64_t max, int64_t& o
   return true;
 }
 
-int button_index(const std::string& word) {
-  for (int i = 0; i < kButtonCount; ++i)
-    if (word == kButtonNames[i]) return i;
-  return -1;
+bool parse_buttons(std::istream& words, uint32_t& held, std::string& why) {
+  held = 0;
+  std::string word;
+  while (words >> word) {
+    const int b = button_index(word);
+    if (b < 0) {
+      why = "unknown button '" + excerpt(word) + "' (known: up down left right shot bomb slow skip pause)";
+      return false;
+    }
+    held |= 1u << b;
+  }
+  return true;
 }
 
-}  // namespace
+std::string button_list(uint32_t held) {
+  std::string names;
+  for (int b = 0; b < kButtonCount; ++b)
+    if (held & (1u << b)) names += std::string(" ") + kButtonNames[b];
+  return names;
+}
 
 bool parse_input_script(const std::string& text, const std::string& file_name, InputScript& out,
                         std::string& error) {
@@ -58,7 +79,7 @@ bool parse_input_script(const std::string& text, const std::string& file_name, I
       if (any_entry || out.has_seed) return fail("'seed' may only stand on the first line");
       std::string value, extra;
       int64_t seed;
-      if (!(words >> value) || !parse_integer(value, 0, INT64_MAX, seed))
+      if (!(words >> value) || !parse_whole_number(value, 0, INT64_MAX, seed))
         return fail("'seed' needs a whole number");
       if (words >> extra) return fail("unexpected '" + excerpt(extra) + "' after the seed");
       out.has_seed = true;
@@ -68,42 +89,51 @@ bool parse_input_script(const std::string& text, const std::string& file_name, I
     }
 
     int64_t frame;
-    if (!parse_integer(first, 0, INT64_MAX, frame))
+    if (!parse_whole_number(first, 0, INT64_MAX, frame))
       return fail("expected a frame number, found '" + excerpt(first) + "'");
     if (!out.entries.empty() && frame <= out.entries.back().frame)
       return fail("frame " + first + " does not come after frame " + std::to_string(out.entries.back().frame));
     uint32_t held = 0;
-    std::string word;
-    while (words >> word) {
-      const int b = button_index(word);
-      if (b < 0)
-        return fail("unknown button '" + excerpt(word) + "' (known: up down left right shot bomb slow skip pause)");
-      held |= 1u << b;
-    }
+    std::string why;
+    if (!parse_buttons(words, held, why)) return fail(why);
     out.entries.push_back({frame, held});
     any_entry = true;
   }
   return true;
 }
 
-bool load_input_script(const std::string& path, InputScript& out, std::string& error) {
+bool read_text_file(const std::string& path, const char* what, size_t max_bytes, std::string& text,
+                    std::string& error) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
-    error = excerpt(path) + ": cannot open the input script";
+    error = excerpt(path) + ": cannot open the " + what;
     return false;
   }
   // A folder opens like a file but cannot be read: it must not pass for an
-  // empty script. A pipe is read to its end.
-  std::string text;
+  // empty file. A pipe is read to its end, or to the limit.
+  text.clear();
   char buffer[4096];
-  while (const size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
+  while (const size_t got = std::fread(buffer, 1, sizeof buffer, file)) {
+    text.append(buffer, got);
+    if (text.size() > max_bytes) break;
+  }
   const bool read_error = std::ferror(file) != 0;
   std::fclose(file);
   if (read_error) {
-    error = excerpt(path) + ": cannot read the input script";
+    error = excerpt(path) + ": cannot read the " + what;
     return false;
   }
-  return parse_input_script(text, path, out, error);
+  if (text.size() > max_bytes) {
+    error = excerpt(path) + ": the " + what + " is too large (over " + std::to_string(max_bytes >> 20) + " MiB)";
+    return false;
+  }
+  return true;
+}
+
+bool load_input_script(const std::string& path, InputScript& out, std::string& error) {
+  std::string text;
+  return read_text_file(path, "input script", kMaxScriptBytes, text, error) &&
+         parse_input_script(text, path, out, error);
 }
 
 uint32_t script_buttons_at(InputScript& script, int64_t pass) {
@@ -118,12 +148,22 @@ void script_key_states(uint32_t held, uint8_t key_states[256]) {
     if (held & (1u << b)) key_states[kButtonKeys[b]] = 1;
 }
 
-uint32_t held_buttons(const InputState& in) {
+void button_holds(const InputState& in, int32_t (&holds)[kButtonCount]) {
   const int32_t bits[kButtonCount] = {in.btn_up,   in.btn_down, in.btn_left, in.btn_right, in.btn_shot,
                                       in.btn_bomb, in.btn_slow, in.btn_skip, in.btn_pause};
+  for (int b = 0; b < kButtonCount; ++b) holds[b] = button_hold(in, bits[b]);
+}
+
+void set_button_holds(InputState& in, const int32_t (&holds)[kButtonCount]) {
+  for (int b = 0; b < kButtonCount; ++b) in.key_hold[kButtonKeys[b]] = holds[b];
+}
+
+uint32_t held_buttons(const InputState& in) {
+  int32_t holds[kButtonCount];
+  button_holds(in, holds);
   uint32_t held = 0;
   for (int b = 0; b < kButtonCount; ++b)
-    if (button_hold(in, bits[b]) > 0) held |= 1u << b;
+    if (holds[b] > 0) held |= 1u << b;
   return held;
 }
 
@@ -138,10 +178,7 @@ bool recorder_open(InputRecorder& r, const std::string& path, uint64_t seed) {
 void recorder_pass(InputRecorder& r, int64_t pass, uint32_t held) {
   if (!r.file || held == r.last) return;
   r.last = held;
-  std::fprintf(r.file, "%lld", static_cast<long long>(pass));
-  for (int b = 0; b < kButtonCount; ++b)
-    if (held & (1u << b)) std::fprintf(r.file, " %s", kButtonNames[b]);
-  std::fputc('\n', r.file);
+  std::fprintf(r.file, "%lld%s\n", static_cast<long long>(pass), button_list(held).c_str());
 }
 
 bool recorder_close(InputRecorder& r) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,20 @@ struct InputScript {
 bool parse_input_script(const std::string& text, const std::string& file_name, InputScript& out,
                         std::string& error);
 bool load_input_script(const std::string& path, InputScript& out, std::string& error);
+inline constexpr size_t kMaxScriptBytes = size_t{1} << 26;
+
+// The whole of a file of at most max_bytes; false with "FILE: reason" in
+// error, where `what` names the kind of file ("input script").
+bool read_text_file(const std::string& path, const char* what, size_t max_bytes, std::string& text,
+                    std::string& error);
+
+// Shared by the input scripts and the replays.
+// A decimal number of at most 19 digits in [min, max], nothing else.
+bool parse_whole_number(const std::string& word, int64_t min, int64_t max, int64_t& out);
+// The rest of a line as button names; false with the reason in `why`.
+bool parse_buttons(std::istream& words, uint32_t& held, std::string& why);
+// The names of the held buttons, each after a space.
+std::string button_list(uint32_t held);
 
 // Buttons held at `pass`; passes must be asked for in increasing order.
 uint32_t script_buttons_at(InputScript& script, int64_t pass);
@@ -41,6 +56,10 @@ void script_key_states(uint32_t held, uint8_t key_states[256]);
 
 // The logical buttons the sampled counters show as held.
 uint32_t held_buttons(const InputState& in);
+// How long each logical button has been held, in LogicalButton order; and
+// the same counters put back through the buttons' keys, as a script drives them.
+void button_holds(const InputState& in, int32_t (&holds)[kButtonCount]);
+void set_button_holds(InputState& in, const int32_t (&holds)[kButtonCount]);
 
 // Writes the seed, then a line at every change of the held buttons.
 struct InputRecorder {

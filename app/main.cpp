@@ -4,6 +4,7 @@
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/program.h"
+#include "app/replay_file.h"
 
 int main(int argc, char** argv) {
   Options options;
@@ -17,5 +18,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "yose: %s\n", error.c_str());
     return 2;
   }
-  return run_program(options, options.input_file.empty() ? nullptr : &script);
+  Replay replay;
+  if (!options.replay_file.empty() && !load_replay(options.replay_file, replay, error)) {
+    std::fprintf(stderr, "yose: %s\n", error.c_str());
+    return 2;
+  }
+  return run_program(options, options.input_file.empty() ? nullptr : &script,
+                     options.replay_file.empty() ? nullptr : &replay);
 }

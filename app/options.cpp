@@ -9,7 +9,9 @@
 const char* const kUsage =
     "usage: yose [--windowed | --fullscreen] [--frames N] [--fast] [--no-draw] [--seed N]\n"
     "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
-    "            [--start story:D:C[:N] | --start practice:A:D:C] [--invincible]\n";
+    "            [--start story:D:C[:N] | --start practice:A:D:C] [--invincible]\n"
+    "       yose --replay FILE [--windowed | --fullscreen] [--frames N] [--fast] [--no-draw]\n"
+    "            [--screenshot N:FILE]... [--dump-state FILE]\n";
 
 namespace {
 
@@ -29,11 +31,12 @@ bool practice_offers(int64_t attack, int64_t difficulty) {
   return row && row->kind == kSpellCard && in_range(difficulty, 1, 5) && (attack >= 19) == (difficulty == 5);
 }
 
+}  // namespace
+
 // story:D:C[:N] (difficulty 1..4, first attack N 1..18, 18 when left out) or
 // practice:A:D:C (a card of the practice list); C is the character, 0 or 1.
-// Returns what is wrong with the text, or "" when it names a start the game can make.
-std::string parse_start(const std::string& text, StartChoice& out) {
-  const std::string malformed = "--start needs story:D:C[:N] or practice:A:D:C, not '" + excerpt(text) + "'";
+std::string read_start(const std::string& text, StartChoice& out) {
+  const std::string malformed = "needs story:D:C[:N] or practice:A:D:C, not '" + excerpt(text) + "'";
   std::vector<std::string> parts;
   for (size_t from = 0;;) {
     const size_t colon = text.find(':', from);
@@ -52,7 +55,7 @@ std::string parse_start(const std::string& text, StartChoice& out) {
   const int64_t character = practice ? n[2] : n[1];
   const int64_t first_attack = practice || parts.size() == 3 ? 18 : n[2];
   if (practice && !practice_offers(n[0], difficulty))
-    return "--start " + excerpt(text) + ": the practice list has no attack " + parts[1] + " on difficulty " + parts[2];
+    return excerpt(text) + ": the practice list has no attack " + parts[1] + " on difficulty " + parts[2];
   if (!in_range(character, 0, 1) || (story && !in_range(difficulty, 1, 4)) || !in_range(first_attack, 1, 18))
     return malformed;
   out.set = true;
@@ -64,7 +67,11 @@ std::string parse_start(const std::string& text, StartChoice& out) {
   return "";
 }
 
-}  // namespace
+std::string start_text(const StartChoice& c) {
+  const auto n = [](int32_t v) { return std::to_string(v); };
+  if (c.practice_mode == 1) return "practice:" + n(c.practice_attack) + ":" + n(c.difficulty) + ":" + n(c.character);
+  return "story:" + n(c.difficulty) + ":" + n(c.character) + ":" + n(c.story_first_attack);
+}
 
 bool parse_options(int argc, const char* const* argv, Options& out, std::string& error) {
   out = Options{};
@@ -108,8 +115,10 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       if (!value(out.dump_file)) return false;
     } else if (opt == "--start") {
       if (!value(v)) return false;
-      const std::string why = parse_start(v, out.start);
-      if (!why.empty()) return fail(why);
+      const std::string why = read_start(v, out.start);
+      if (!why.empty()) return fail("--start " + why);
+    } else if (opt == "--replay") {
+      if (!value(out.replay_file)) return false;
     } else if (opt == "--screenshot") {
       if (!value(v)) return false;
       const size_t colon = v.find(':');
@@ -118,6 +127,19 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       out.screenshots.push_back({n, v.substr(colon + 1)});
     } else {
       return fail("unknown option '" + excerpt(opt) + "'");
+    }
+  }
+  // A replay brings its own run, seed and buttons.
+  if (!out.replay_file.empty()) {
+    const char* clash = !out.input_file.empty() ? "--input"
+                        : !out.record_file.empty() ? "--record"
+                        : out.start.set            ? "--start"
+                        : out.has_seed             ? "--seed"
+                        : out.invincible           ? "--invincible"
+                                                   : nullptr;
+    if (clash) {
+      error = std::string(clash) + " cannot be used with --replay";
+      return false;
     }
   }
   // Nothing is drawn to take a picture of.

@@ -27,6 +27,7 @@ struct Options {
   std::string input_file;
   std::string record_file;
   std::string dump_file;
+  std::string replay_file;  // a kept run to watch
   StartChoice start;
   struct Screenshot {
     int64_t pass;
@@ -34,6 +35,12 @@ struct Options {
   };
   std::vector<Screenshot> screenshots;
 };
+
+// "story:D:C[:N]" or "practice:A:D:C", as --start takes it; "" when the text
+// names a run the game can make, else what is wrong with it.
+std::string read_start(const std::string& text, StartChoice& out);
+// The same run written back in that notation.
+std::string start_text(const StartChoice& choice);
 
 // false with a message naming the bad option.
 bool parse_options(int argc, const char* const* argv, Options& out, std::string& error);

@@ -10,7 +10,9 @@
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/quick_start.h"
+#include "app/replay_session.h"
 #include "app/state_dump.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 
 namespace {
@@ -116,9 +118,31 @@ bool close_outputs(const Options& options, const GameState& gs, int64_t passes, 
   return complete;
 }
 
+// The buttons of the coming pass: the watched replay's, the script's, or the
+// player's. While a replay is watched, the player's Escape leaves it.
+void pass_buttons(ReplaySession& session, GameState& gs, InputScript* script, int64_t pass, uint8_t (&keys)[256],
+                  PassInput& input, bool& escape_held) {
+  input = PassInput{keys, 0};
+  if (session.watching) {
+    uint8_t live[256];
+    inp_key_states(live);
+    const bool escape = live[key::kEscape] == 1;
+    if (escape && !escape_held) stop_watching(session, gs);
+    escape_held = escape;
+  }
+  if (session.watching) {
+    script_key_states(watched_buttons(session), keys);
+  } else if (script) {
+    script_key_states(script_buttons_at(*script, pass), keys);
+  } else {
+    inp_key_states(keys);
+    input.pad_bits = inp_pad_state(1);
+  }
+}
+
 }  // namespace
 
-int run_program(const Options& options, InputScript* script) {
+int run_program(const Options& options, InputScript* script, const Replay* replay) {
   catch_quit_signals();
   const uint64_t seed = choose_seed(options, script);
   Outputs outputs;
@@ -143,29 +167,39 @@ int run_program(const Options& options, InputScript* script) {
 
   static GameState gs;
   gs.automation.invincible = options.invincible ? 1 : 0;
-  if (options.start.set) quick_start(gs, options.start);
+  ReplaySession session;
+  if (replay) {
+    start_watching(session, gs, *replay, options.replay_file);
+  } else if (options.start.set) {
+    quick_start(gs, options.start);
+  }
   int64_t passes = 0;
+  bool escape_held = false, matched = true;
   uint8_t keys[256];
   while (!quit_signalled && sys_pump() == 0 && gfx_clear() == 0) {
     if (options.frames >= 0 && passes >= options.frames) break;
-    PassInput input{keys, 0};
-    if (script) {
-      script_key_states(script_buttons_at(*script, passes), keys);
-    } else {
-      inp_key_states(keys);
-      input.pad_bits = inp_pad_state(1);
-    }
+    replay_before_pass(session, gs);
+    PassInput input;
+    pass_buttons(session, gs, script, passes, keys, input, escape_held);
     bool presented = false;
     uint32_t held = 0;
     const bool go_on = main_loop_pass(gs, input, !options.fast, &presented, &held);
     recorder_pass(outputs.recorder, passes, held);
     save_screenshots(options, passes, outputs);
     ++passes;
+    std::string message;
+    const ReplayStep step = replay_after_pass(session, gs, held, message);
+    if (step == ReplayStep::kKeepFailed) report(message);
+    if (step == ReplayStep::kMismatch) {
+      report(excerpt(options.replay_file) + ": " + message);
+      matched = false;
+      break;
+    }
     if (!go_on) break;
   }
 
   const bool complete = close_outputs(options, gs, passes, outputs);
   sys_remove_private_font(kBrushFontPath);
   sys_shutdown();
-  return complete ? 0 : 2;
+  return complete && matched ? 0 : 2;
 }

@@ -3,9 +3,12 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/replay_file.h"
 
 // Returns the process exit status: 0 after a normal end (the quit scene, the
 // window closed, SIGINT or SIGTERM), -1 when the platform fails to start, 2
 // when a file the automation options name could not be written or a
-// screenshot was not taken. `script` is used when options name an input file.
-int run_program(const Options& options, InputScript* script);
+// screenshot was not taken, or when a watched replay no longer matches the
+// game. `script` is used when options name an input file, `replay` when they
+// name a replay to watch.
+int run_program(const Options& options, InputScript* script, const Replay* replay);

@@ -39,6 +39,8 @@ void sys_sleep_ms(int32_t ms);
 // Seeded once at start-up; the same seed gives the same sequence.
 int32_t sys_rand(int32_t max);
 void sys_srand(uint64_t seed);
+// A digest of the generator's whole state: equal digests, same sequence ahead.
+uint64_t sys_rand_fingerprint();
 
 // ---- Graphics -----------------------------------------------------------
 

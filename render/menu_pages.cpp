@@ -65,17 +65,15 @@ void leaving_step(GameState& gs, OverlayMenuLocks& locks, int32_t page) {
     locks.leave_ticks += 1;
     return;
   }
-  const bool to_title = page == kPageLeaveToTitle;
-  leave_run(gs, to_title ? kSceneFrontEnd : kSceneGameSetUp);
-  if (to_title) {
+  if (page != kPageLeaveToTitle) {
+    leave_run(gs, kSceneGameSetUp);
+  } else if (gs.practice_mode != 1) {
+    return_to_title(gs);
+  } else {
     // A practice run goes back to its list as it was left, with fresh histories.
-    if (gs.practice_mode == 1) {
-      read_spell_histories(gs.save);
-      gs.menu.menu_screen = kMenuPractice;
-    } else {
-      gs.menu.menu_screen = kMenuMain;
-      reset_menu_state(gs.menu);
-    }
+    leave_run(gs, kSceneFrontEnd);
+    read_spell_histories(gs.save);
+    gs.menu.menu_screen = kMenuPractice;
     gs.practice_mode = 0;
     gs.practice_attack = 0;
   }

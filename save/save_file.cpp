@@ -35,7 +35,10 @@ bool read_bytes(const char* file, off_t offset, void* out, size_t size) {
   return ok;
 }
 
+bool save_writes_on = true;
+
 void write_bytes(const char* file, off_t offset, const void* data, size_t size) {
+  if (!save_writes_on) return;
   const int fd = open_regular(file, O_WRONLY);
   if (fd < 0) return;
   // A failed write leaves the value in memory alone, as for a missing file.
@@ -99,8 +102,10 @@ bool file_exists(const char* file) {
   return true;
 }
 
+void set_save_writes(bool on) { save_writes_on = on; }
+
 void ensure_file(const char* file) {
-  if (file_exists(file)) return;
+  if (!save_writes_on || file_exists(file)) return;
   // Without O_TRUNC, a file that appears meanwhile is never emptied.
   const int fd = open_regular(file, O_WRONLY | O_CREAT);
   if (fd >= 0) ::close(fd);

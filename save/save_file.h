@@ -15,6 +15,10 @@ std::optional<int32_t> find_cell(const char* file, int index);
 int32_t read_cell(const char* file, int index);
 void read_cells(const char* file, int first, int count, int32_t* destination);
 
+// While off, nothing is written or created: a watched replay plays the game
+// without touching the player's records. On at start.
+void set_save_writes(bool on);
+
 // Writes into an existing file without truncating it; writing past the end
 // extends the file with zero cells. A file that cannot be opened is skipped.
 void write_cell(const char* file, int index, int32_t value);

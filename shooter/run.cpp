@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "boss/boss_clocks.h"
 #include "boss/encounter.h"
+#include "frontend/screens.h"
 #include "platform/platform.h"
 #include "render/overlay_menus.h"
 #include "save/records.h"
@@ -176,6 +177,15 @@ void leave_run(GameState& gs, int32_t next_func_state) {
   gs.overlay_menus.pause_locks.leave_ticks = 0;
   gs.overlay_menus.game_over_locks.leave_ticks = 0;
   stop_all_music(gs);
+}
+
+void return_to_title(GameState& gs) {
+  if (gs.func_state == kSceneGame) leave_run(gs, kSceneFrontEnd);
+  gs.func_state = kSceneFrontEnd;
+  gs.menu.menu_screen = kMenuMain;
+  reset_menu_state(gs.menu);
+  gs.practice_mode = 0;
+  gs.practice_attack = 0;
 }
 
 void close_pause_menu(GameState& gs) {

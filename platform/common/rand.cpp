@@ -46,3 +46,9 @@ int32_t sys_rand(int32_t max) {
   } while (r >= limit);
   return static_cast<int32_t>(r % range);
 }
+
+uint64_t sys_rand_fingerprint() {
+  uint64_t digest = 0;
+  for (const uint64_t word : g_state) digest = rotl(digest, 23) ^ (word * 0x9E3779B97F4A7C15ull);
+  return digest;
+}

@@ -1,0 +1,239 @@
+#include "app/replay_file.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "app/excerpt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kHeaderKeys[] = {"run", "seed", "invincible", "tables", "holds"};
+constexpr int kHeaderCount = 5;
+
+const char* const kDifficultyNames[] = {"", "easy", "normal", "hard", "lunatic", "extra"};
+
+// Whole numbers of a header line, each in [0, max], exactly `count` of them.
+bool read_numbers(std::istringstream& words, int count, int64_t max, int64_t* out) {
+  std::string word;
+  for (int i = 0; i < count; ++i)
+    if (!(words >> word) || !parse_whole_number(word, 0, max, out[i])) return false;
+  return !(words >> word);
+}
+
+bool parse_hex(const std::string& word, uint64_t& out) {
+  if (word.size() != 16 || word.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
+  out = std::strtoull(word.c_str(), nullptr, 16);
+  return true;
+}
+
+// The file names this game gives: the part before the counter, and the counter.
+const std::regex kOwnName(R"((\d{8}-\d{6}-(?:story|practice)-[a-z]+-[AB](?:-card\d\d)?)(?:-(\d{1,4}))?\.replay)");
+
+}  // namespace
+
+std::string replay_text(const Replay& r) {
+  std::string text = "yose-replay " + std::to_string(kReplayVersion) + "\nrun " + start_text(r.run) + "\nseed " +
+                     std::to_string(r.seed) + "\ninvincible " + std::to_string(r.invincible) + "\ntables";
+  const auto add_number = [&text](int64_t n) {
+    text += ' ';
+    text += std::to_string(n);
+  };
+  for (const int32_t half : r.tables) add_number(half);
+  text += "\nholds";
+  for (const int32_t hold : r.holds) add_number(hold);
+  text += '\n';
+  // Inputs and checks in frame order, an input before a check of its frame.
+  size_t i = 0, c = 0;
+  char check[64];
+  while (i < r.inputs.size() || c < r.checks.size()) {
+    if (c == r.checks.size() || (i < r.inputs.size() && r.inputs[i].frame <= r.checks[c].frame)) {
+      text += std::to_string(r.inputs[i].frame) + button_list(r.inputs[i].held) + "\n";
+      ++i;
+    } else {
+      std::snprintf(check, sizeof check, "check %" PRId64 " %016" PRIx64 "\n", r.checks[c].frame, r.checks[c].value);
+      text += check;
+      ++c;
+    }
+  }
+  text += "end " + std::to_string(r.frames) + "\n";
+  return text;
+}
+
+bool parse_replay(const std::string& text, const std::string& file_name, Replay& out, std::string& error) {
+  out = Replay{};
+  std::istringstream lines(text);
+  std::string line;
+  int line_no = 0;
+  bool versioned = false, ended = false;
+  bool have[kHeaderCount] = {};
+  auto fail = [&](const std::string& why) {
+    error = excerpt(file_name) + ":" + std::to_string(line_no) + ": " + why;
+    return false;
+  };
+  while (std::getline(lines, line)) {
+    ++line_no;
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first)) continue;
+
+    if (!versioned) {
+      std::string version, extra;
+      if (first != "yose-replay" || !(words >> version)) return fail("not a replay of this game");
+      if (version != std::to_string(kReplayVersion) || (words >> extra))
+        return fail("a replay of version '" + excerpt(version) + "'; this game plays version " +
+                    std::to_string(kReplayVersion));
+      versioned = true;
+      continue;
+    }
+    if (ended) return fail("nothing may follow the 'end' line");
+
+    const int key = static_cast<int>(std::find(kHeaderKeys, kHeaderKeys + kHeaderCount, first) - kHeaderKeys);
+    const bool header_done = std::all_of(have, have + kHeaderCount, [](bool h) { return h; });
+    if (key < kHeaderCount) {
+      if (have[key]) return fail("a second '" + first + "' line");
+      if (!out.inputs.empty() || !out.checks.empty()) return fail("'" + first + "' after the frames began");
+      have[key] = true;
+      int64_t n[kButtonCount];
+      std::string word, extra;
+      if (key == 0) {
+        const std::string why = (words >> word) ? read_start(word, out.run) : "needs a run";
+        if (!why.empty() || (words >> extra)) return fail("'run' " + (why.empty() ? "takes one run" : why));
+      } else if (key == 1) {
+        if (!read_numbers(words, 1, INT64_MAX, n)) return fail("'seed' needs a whole number");
+        out.seed = static_cast<uint64_t>(n[0]);
+      } else if (key == 2) {
+        if (!read_numbers(words, 1, 1, n)) return fail("'invincible' needs 0 or 1");
+        out.invincible = static_cast<int32_t>(n[0]);
+      } else if (key == 3) {
+        if (!read_numbers(words, 4, 1, n)) return fail("'tables' needs four toggles, each 0 or 1");
+        for (int t = 0; t < 4; ++t) out.tables[t] = static_cast<int32_t>(n[t]);
+      } else {
+        if (!read_numbers(words, kButtonCount, INT32_MAX, n))
+          return fail("'holds' needs " + std::to_string(kButtonCount) + " frame counts");
+        for (int b = 0; b < kButtonCount; ++b) out.holds[b] = static_cast<int32_t>(n[b]);
+      }
+      continue;
+    }
+    if (!header_done) {
+      for (int k = 0; k < kHeaderCount; ++k)
+        if (!have[k]) return fail(std::string("the '") + kHeaderKeys[k] + "' line is missing");
+    }
+
+    int64_t frame;
+    std::string number, extra;
+    if (first == "end") {
+      if (!(words >> number) || !parse_whole_number(number, 1, INT64_MAX, frame) || (words >> extra))
+        return fail("'end' needs the number of frames");
+      const int64_t last =
+          std::max(out.inputs.empty() ? 0 : out.inputs.back().frame, out.checks.empty() ? 0 : out.checks.back().frame);
+      if (frame <= last) return fail("the run ends at frame " + number + ", before its last entry");
+      out.frames = frame;
+      ended = true;
+    } else if (first == "check") {
+      uint64_t value;
+      std::string hex;
+      if (!(words >> number) || !parse_whole_number(number, 0, INT64_MAX, frame) || !(words >> hex) ||
+          !parse_hex(hex, value) || (words >> extra))
+        return fail("'check' needs a frame and 16 hex digits");
+      if (!out.checks.empty() && frame <= out.checks.back().frame)
+        return fail("check " + number + " does not come after check " + std::to_string(out.checks.back().frame));
+      out.checks.push_back({frame, value});
+    } else {
+      if (!parse_whole_number(first, 0, INT64_MAX, frame))
+        return fail("expected a frame number, found '" + excerpt(first) + "'");
+      if (!out.inputs.empty() && frame <= out.inputs.back().frame)
+        return fail("frame " + first + " does not come after frame " + std::to_string(out.inputs.back().frame));
+      uint32_t held = 0;
+      std::string why;
+      if (!parse_buttons(words, held, why)) return fail(why);
+      out.inputs.push_back({frame, held});
+    }
+  }
+  if (!versioned) {
+    error = excerpt(file_name) + ": empty, not a replay";
+    return false;
+  }
+  if (!ended) {
+    error = excerpt(file_name) + ": cut short, the 'end' line is missing";
+    return false;
+  }
+  return true;
+}
+
+bool load_replay(const std::string& path, Replay& out, std::string& error) {
+  std::string text;
+  return read_text_file(path, "replay", kMaxScriptBytes, text, error) && parse_replay(text, path, out, error);
+}
+
+std::string replay_file_name(const Replay& r, const std::tm& when) {
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &when);
+  const bool practice = r.run.practice_mode == 1;
+  std::string name = std::string(stamp) + (practice ? "-practice-" : "-story-") +
+                     kDifficultyNames[std::clamp(r.run.difficulty, 1, 5)] + (r.run.character == 0 ? "-A" : "-B");
+  if (practice) {
+    char card[16];
+    std::snprintf(card, sizeof card, "-card%02d", r.run.practice_attack);
+    name += card;
+  }
+  return name + ".replay";
+}
+
+std::string keep_replay(const std::string& folder, const Replay& replay, const std::tm& when, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder, ec)) {
+    error = excerpt(folder) + ": cannot make the replay folder";
+    return "";
+  }
+  const std::string name = replay_file_name(replay, when);
+  const std::string stem = name.substr(0, name.size() - 7);
+  const std::string text = replay_text(replay);
+  for (int n = 1; n <= 9999; ++n) {
+    const std::string path = (fs::path(folder) / (n == 1 ? name : stem + "-" + std::to_string(n) + ".replay")).string();
+    // "x": never over a file already there, the player's or a second run's.
+    std::FILE* file = std::fopen(path.c_str(), "wx");
+    if (!file) {
+      if (errno == EEXIST) continue;
+      error = excerpt(path) + ": cannot write the replay";
+      return "";
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written) {
+      fs::remove(path, ec);
+      error = excerpt(path) + ": could not write the whole replay";
+      return "";
+    }
+    trim_replays(folder, kReplaysKept);
+    return path;
+  }
+  error = excerpt(folder) + ": no free name for the replay";
+  return "";
+}
+
+void trim_replays(const std::string& folder, size_t keep) {
+  struct Kept {
+    std::string stamp;  // date and time lead, so the order of these is the order of the runs
+    int counter;
+    fs::path path;
+  };
+  std::vector<Kept> kept;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::smatch m;
+    if (!std::regex_match(name, m, kOwnName) || !it->is_regular_file(ec)) continue;
+    kept.push_back({m[1].str().substr(0, 15), m[2].matched ? std::stoi(m[2].str()) : 1, it->path()});
+  }
+  if (kept.size() <= keep) return;
+  std::sort(kept.begin(), kept.end(),
+            [](const Kept& a, const Kept& b) { return std::tie(a.stamp, a.counter) < std::tie(b.stamp, b.counter); });
+  for (size_t i = 0; i + keep < kept.size(); ++i) fs::remove(kept[i].path, ec);
+}

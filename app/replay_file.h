@@ -1,0 +1,58 @@
+// A kept run: what it was, how it began, the buttons frame by frame and the
+// check values that tell whether the game still plays it the same way.
+//
+// The file is text, one entry a line ('#' starts a comment):
+//   yose-replay 1                    version line, always first
+//   run practice:17:4:1              the run, as --start names it
+//   seed N                           the generator's seed at the set-up
+//   invincible 0|1                   --invincible was on
+//   tables B S I E                   slot-search toggles of the four tables
+//   holds U D L R SHOT BOMB SLOW SKIP PAUSE   frames each button had been held
+//   FRAME [BUTTON ...]               from this frame on exactly these are held
+//   check FRAME HEX                  the state's check value after this frame
+//   end FRAMES                       the run's length; nothing follows
+// Frame 0 is the pass that sets the run up; frames count every pass.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+#include "app/options.h"
+
+inline constexpr int kReplayVersion = 1;
+inline constexpr int kCheckEvery = 60;  // frames between check values
+inline constexpr size_t kReplaysKept = 50;
+
+struct ReplayCheck {
+  int64_t frame;
+  uint64_t value;
+};
+
+struct Replay {
+  StartChoice run;
+  uint64_t seed = 0;
+  int32_t invincible = 0;
+  int32_t tables[4] = {};  // bullet, shot, item, effect
+  int32_t holds[kButtonCount] = {};
+  std::vector<InputScript::Entry> inputs;  // changes of the held buttons
+  std::vector<ReplayCheck> checks;
+  int64_t frames = 0;
+};
+
+std::string replay_text(const Replay& replay);
+// false with "FILE:LINE: reason" (or "FILE: reason") in error.
+bool parse_replay(const std::string& text, const std::string& file_name, Replay& out, std::string& error);
+bool load_replay(const std::string& path, Replay& out, std::string& error);
+
+// "20261213-211530-practice-lunatic-B-card17.replay": date and time, mode,
+// difficulty, character and, for practice, the card.
+std::string replay_file_name(const Replay& replay, const std::tm& when);
+// Writes the replay into `folder` (made if missing) under its name, with
+// "-2", "-3", ... for a second one in the same second, then keeps the newest
+// kReplaysKept of the files so named; renamed files are the player's.
+// Returns the path written, or "" with the reason in error.
+std::string keep_replay(const std::string& folder, const Replay& replay, const std::tm& when, std::string& error);
+void trim_replays(const std::string& folder, size_t keep);
