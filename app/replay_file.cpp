@@ -95,10 +95,8 @@ bool parse_replay(const std::string& text, const std::string& file_name, Replay&
     if (ended) return fail("nothing may follow the 'end' line");
 
     const int key = static_cast<int>(std::find(kHeaderKeys, kHeaderKeys + kHeaderCount, first) - kHeaderKeys);
-    const bool header_done = std::all_of(have, have + kHeaderCount, [](bool h) { return h; });
     if (key < kHeaderCount) {
       if (have[key]) return fail("a second '" + first + "' line");
-      if (!out.inputs.empty() || !out.checks.empty()) return fail("'" + first + "' after the frames began");
       have[key] = true;
       int64_t n[kButtonCount];
       std::string word, extra;
@@ -121,10 +119,9 @@ bool parse_replay(const std::string& text, const std::string& file_name, Replay&
       }
       continue;
     }
-    if (!header_done) {
-      for (int k = 0; k < kHeaderCount; ++k)
-        if (!have[k]) return fail(std::string("the '") + kHeaderKeys[k] + "' line is missing");
-    }
+    // The frames begin: the header is complete.
+    for (int k = 0; k < kHeaderCount; ++k)
+      if (!have[k]) return fail(std::string("the '") + kHeaderKeys[k] + "' line is missing");
 
     int64_t frame;
     std::string number, extra;

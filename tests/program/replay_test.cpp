@@ -1,0 +1,124 @@
+// Kept runs through the real program: what is kept, and how watching a
+// replay plays the same run again or refuses a file it cannot trust.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program_fixture.h"
+
+namespace {
+
+// Story attack 12 on Normal: shots, moves, a bomb and a pause taken back;
+// then "最初からやり直す" from the pause menu (down, down, yes), and in the
+// second run "タイトルへ戻る" (down, yes).
+constexpr const char* kRestartThenLeave =
+    "0 shot\n200 shot left\n260 shot slow\n400 shot bomb\n402 shot\n500 pause\n502\n530 shot\n532\n"
+    "600 shot right\n900 pause\n902\n930 down\n932\n960 down\n962\n990 shot\n992\n1020 up\n1022\n1050 shot\n1052\n"
+    "1200 shot left\n1400 pause\n1402\n1430 down\n1432\n1460 shot\n1462\n1490 up\n1492\n1520 shot\n1522\n";
+constexpr const char* kPlay = "--windowed --fast --no-draw --seed 5 --start story:2:0:12 --input play.txt";
+
+class ReplayTest : public ProgramTest {
+ protected:
+  // The files in replays/, oldest first.
+  std::vector<std::string> kept() const {
+    std::vector<std::string> names;
+    if (!fs::is_directory(dir_ / "replays")) return names;
+    for (const auto& entry : fs::directory_iterator(dir_ / "replays"))
+      names.push_back("replays/" + entry.path().filename().string());
+    // The second run of a second carries "-2": by length, then by name.
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+      return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    return names;
+  }
+  // The number on a replay's 'end' line.
+  int64_t frames_of(const std::string& replay) const {
+    const std::string text = read(replay);
+    const size_t end = text.rfind("end ");
+    return end == std::string::npos ? -1 : std::stoll(text.substr(end + 4));
+  }
+  bool any_save_file() const {
+    for (const auto& entry : fs::directory_iterator(dir_))
+      if (entry.path().extension() == ".svd") return true;
+    return false;
+  }
+  int watch(const std::string& replay, const std::string& more = "") {
+    return run("--windowed --fast --no-draw --replay '" + replay + "' " + more);
+  }
+};
+
+TEST_F(ReplayTest, EveryEndedRunIsKeptAndWatchedToTheSameEnd) {
+  write("play.txt", kRestartThenLeave);
+  // Cut off by --frames in the middle: nothing is kept.
+  ASSERT_EQ(run(std::string(kPlay) + " --frames 600"), 0) << read("stderr.txt");
+  EXPECT_TRUE(kept().empty());
+
+  // The dump at the title after the second run holds that run's counters.
+  ASSERT_EQ(run(std::string(kPlay) + " --frames 1700 --dump-state played.json"), 0) << read("stderr.txt");
+  const std::vector<std::string> replays = kept();
+  ASSERT_EQ(replays.size(), 2u) << "the restarted run and the one left for the title";
+  EXPECT_EQ(read(replays[0]).substr(0, 32), "yose-replay 1\nrun story:2:0:12\ns");
+  EXPECT_GT(frames_of(replays[0]), 1050);
+  EXPECT_EQ(frames_of(replays[0]) + frames_of(replays[1]), 1582)
+      << "the runs follow each other, the second ending 61 frames after its yes";
+  take_save_files();
+
+  for (const std::string& replay : replays) {
+    SCOPED_TRACE(replay);
+    ASSERT_EQ(watch(replay, "--frames " + std::to_string(frames_of(replay)) + " --dump-state watched.json"), 0)
+        << read("stderr.txt");
+    const std::string watched = read("watched.json");
+    EXPECT_EQ(field(watched, "func_state"), 2) << "back at the title";
+    EXPECT_EQ(field(watched, "menu_screen"), 1);
+    EXPECT_FALSE(any_save_file()) << "watching writes no save file";
+    EXPECT_EQ(kept().size(), 2u) << "and keeps no replay of the replay";
+  }
+  // The second run began where the first left the tables and the buttons.
+  const std::string played = read("played.json"), watched = read("watched.json");
+  for (const char* name : {"score", "graze", "power", "lives", "bombs", "point_value", "attack_no", "boss_hp"}) {
+    EXPECT_EQ(field(watched, name), field(played, name)) << name;
+  }
+}
+
+TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedWithStatusTwo) {
+  write("play.txt", kRestartThenLeave);
+  ASSERT_EQ(run(std::string(kPlay) + " --frames 1200"), 0);
+  ASSERT_EQ(kept().size(), 1u);
+  const std::string good = read(kept()[0]);
+  fs::remove_all(dir_ / "replays");
+  take_save_files();
+
+  std::string changed = good;
+  const size_t check = changed.find("check 120 ");
+  ASSERT_NE(check, std::string::npos);
+  changed[check + 10] = changed[check + 10] == '0' ? '1' : '0';
+  std::string cut = good.substr(0, good.rfind("end "));
+  std::string newer = good;
+  newer.replace(0, 13, "yose-replay 2");
+  const struct {
+    const char* what;
+    std::string text;  // nothing: no file at all
+    const char* message;
+  } cases[] = {
+      {"cut short", cut, "yose: r.replay: cut short, the 'end' line is missing\n"},
+      {"a newer version", newer, "yose: r.replay:1: a replay of version '2'; this game plays version 1\n"},
+      {"a picture", "\x89PNG\r\n\x1a\n", "yose: r.replay:1: not a replay of this game\n"},
+      {"a check value changed", changed, "yose: r.replay: this replay no longer matches the game at frame 120\n"},
+      {"no file", "", "yose: r.replay: cannot open the replay\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir_ / "r.replay");
+    if (!c.text.empty()) write("r.replay", c.text);
+    EXPECT_EQ(watch("r.replay", "--frames 2000"), 2);
+    EXPECT_EQ(read("stderr.txt"), c.message);
+    EXPECT_FALSE(any_save_file());
+    EXPECT_TRUE(kept().empty());
+  }
+  write("r.replay", good);
+  EXPECT_EQ(run("--replay r.replay --input play.txt"), 2);
+  EXPECT_EQ(read("stderr.txt").substr(0, 49), "yose: --input cannot be used with --replay\nusage");
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "app/replay_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Replay sample_replay() {
+  Replay r;
+  r.run = {.set = true, .practice_mode = 1, .practice_attack = 7, .difficulty = 3, .character = 1};
+  r.seed = 4611686018427387903ull;  // the largest a run draws
+  r.invincible = 1;
+  r.tables[1] = r.tables[3] = 1;
+  r.holds[kButtonShot] = 37;
+  r.holds[kButtonSlow] = 2;
+  r.inputs = {{0, 1u << kButtonShot}, {60, 0}, {61, (1u << kButtonLeft) | (1u << kButtonBomb)}};
+  r.checks = {{0, 0x0123456789abcdefull}, {60, 0xfedcba9876543210ull}, {120, 7}};
+  r.frames = 121;
+  return r;
+}
+
+TEST(ReplayFileTest, TextRoundTripsEveryField) {
+  const Replay r = sample_replay();
+  const std::string text = replay_text(r);
+  EXPECT_EQ(text,
+            "yose-replay 1\n"
+            "run practice:7:3:1\n"
+            "seed 4611686018427387903\n"
+            "invincible 1\n"
+            "tables 0 1 0 1\n"
+            "holds 0 0 0 0 37 0 2 0 0\n"
+            "0 shot\n"
+            "check 0 0123456789abcdef\n"
+            "60\n"
+            "check 60 fedcba9876543210\n"
+            "61 left bomb\n"
+            "check 120 0000000000000007\n"
+            "end 121\n");
+  Replay back;
+  std::string error;
+  ASSERT_TRUE(parse_replay(text, "r.replay", back, error)) << error;
+  EXPECT_EQ(replay_text(back), text);
+  EXPECT_EQ(back.seed, r.seed);
+  EXPECT_EQ(back.run.practice_attack, 7);
+  EXPECT_EQ(back.holds[kButtonShot], 37);
+  ASSERT_EQ(back.checks.size(), 3u);
+  EXPECT_EQ(back.checks[1].value, 0xfedcba9876543210ull);
+
+  Replay story;
+  ASSERT_TRUE(
+      parse_replay("# kept by hand\nyose-replay 1\nseed 5\nrun story:4:0:12\ninvincible 0\n"
+                   "tables 0 0 0 0\nholds 0 0 0 0 0 0 0 0 0\n\n0 up # climbing\nend 1\n",
+                   "s.replay", story, error))
+      << error;
+  EXPECT_EQ(story.run.practice_mode, 0);
+  EXPECT_EQ(story.run.story_first_attack, 12);
+  EXPECT_EQ(story.frames, 1);
+}
+
+TEST(ReplayFileTest, DamagedAndForeignFilesNameTheFileAndLine) {
+  const std::string head =
+      "yose-replay 1\nrun story:2:0\nseed 9\ninvincible 0\ntables 0 0 0 0\nholds 0 0 0 0 0 0 0 0 0\n";
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"", "r.replay: empty, not a replay"},
+      {"seed 4\n0 shot\n", "r.replay:1: not a replay of this game"},
+      {"\x89PNG\r\n", "r.replay:1: not a replay of this game"},
+      {"yose-replay 2\n", "r.replay:1: a replay of version '2'; this game plays version 1"},
+      {head + "0 shot\ncheck 0 00000000000000ff\n", "r.replay: cut short, the 'end' line is missing"},
+      {head + "0 shot\ncheck 0 00000000000000", "r.replay:8: 'check' needs a frame and 16 hex digits"},
+      {head + "0 shot\nend 1\n5 shot\n", "r.replay:9: nothing may follow the 'end' line"},
+      {head + "5 shot\n3\nend 9\n", "r.replay:8: frame 3 does not come after frame 5"},
+      {head + "check 60 0000000000000001\ncheck 60 0000000000000001\nend 90\n",
+       "r.replay:8: check 60 does not come after check 60"},
+      {head + "0 shot\n10 fire\nend 20\n",
+       "r.replay:8: unknown button 'fire' (known: up down left right shot bomb slow skip pause)"},
+      {head + "30 shot\nend 30\n", "r.replay:8: the run ends at frame 30, before its last entry"},
+      {head + "seed 10\n", "r.replay:7: a second 'seed' line"},
+      {"yose-replay 1\nrun story:2:0\nseed 9\ntables 0 0 0 0\nholds 0 0 0 0 0 0 0 0 0\n0 shot\ninvincible 1\n",
+       "r.replay:6: the 'invincible' line is missing"},
+      {"yose-replay 1\nrun story:2:0\n0 shot\n", "r.replay:3: the 'seed' line is missing"},
+      {"yose-replay 1\nrun practice:4:2:0\n",
+       "r.replay:2: 'run' practice:4:2:0: the practice list has no attack 4 on difficulty 2"},
+      {"yose-replay 1\nrun story:9:0\n", "r.replay:2: 'run' needs story:D:C[:N] or practice:A:D:C, not 'story:9:0'"},
+      {"yose-replay 1\ntables 0 2 0 0\n", "r.replay:2: 'tables' needs four toggles, each 0 or 1"},
+      {"yose-replay 1\nholds 1 2 3\n", "r.replay:2: 'holds' needs 9 frame counts"},
+      {"yose-replay 1\nseed 99999999999999999999\n", "r.replay:2: 'seed' needs a whole number"},
+  };
+  for (const auto& c : cases) {
+    Replay r;
+    std::string error;
+    EXPECT_FALSE(parse_replay(c.text, "r.replay", r, error)) << c.text;
+    EXPECT_EQ(error, c.message) << c.text;
+  }
+}
+
+TEST(ReplayFileTest, NamesTellDateModeDifficultyCharacterAndCard) {
+  std::tm when{};
+  when.tm_year = 2026 - 1900;
+  when.tm_mon = 11;
+  when.tm_mday = 3;
+  when.tm_hour = 9;
+  when.tm_min = 5;
+  when.tm_sec = 7;
+  Replay r = sample_replay();
+  EXPECT_EQ(replay_file_name(r, when), "20261203-090507-practice-hard-B-card07.replay");
+  r.run = {.set = true, .practice_mode = 1, .practice_attack = 21, .difficulty = 5, .character = 0};
+  EXPECT_EQ(replay_file_name(r, when), "20261203-090507-practice-extra-A-card21.replay");
+  r.run = {.set = true, .difficulty = 1, .character = 1};
+  EXPECT_EQ(replay_file_name(r, when), "20261203-090507-story-easy-B.replay");
+}
+
+class ReplayFolderTest : public TempDirTest {
+ protected:
+  static std::tm at_second(int second) {
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mday = 1 + second / 86400;
+    when.tm_hour = second / 3600 % 24;
+    when.tm_min = second / 60 % 60;
+    when.tm_sec = second % 60;
+    return when;
+  }
+  static std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(ReplayFolderTest, KeepsTheNewestFiftyAndWhatThePlayerRenamed) {
+  const Replay r = sample_replay();
+  std::string error;
+  ASSERT_FALSE(keep_replay("replays", r, at_second(0), error).empty()) << error;
+  fs::rename("replays/" + replay_file_name(r, at_second(0)), "replays/my best run.replay");
+  std::ofstream("replays/notes.txt") << "mine";
+  for (int second = 1; second <= 60; ++second)
+    ASSERT_FALSE(keep_replay("replays", r, at_second(second), error).empty());
+  // Two in one second: neither overwrites the other.
+  const std::string second_one = keep_replay("replays", r, at_second(60), error);
+  EXPECT_EQ(fs::path(second_one).filename(), "20260101-000100-practice-hard-B-card07-2.replay");
+
+  const std::vector<std::string> names = names_in("replays");
+  ASSERT_EQ(names.size(), kReplaysKept + 2);
+  EXPECT_EQ(names.front(), "20260101-000012-practice-hard-B-card07.replay") << "the oldest eleven are gone";
+  EXPECT_NE(std::find(names.begin(), names.end(), "my best run.replay"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "notes.txt"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), fs::path(second_one).filename().string()), names.end());
+
+  std::string text;
+  ASSERT_TRUE(read_text_file("replays/my best run.replay", "replay", kMaxScriptBytes, text, error));
+  EXPECT_EQ(text, replay_text(r));
+}
+
+TEST_F(ReplayFolderTest, AFolderThatCannotBeMadeIsReported) {
+  std::ofstream("replays") << "a file where the folder would be";
+  std::string error;
+  EXPECT_EQ(keep_replay("replays", sample_replay(), at_second(0), error), "");
+  EXPECT_EQ(error, "replays: cannot make the replay folder");
+}
+
+}  // namespace
