@@ -118,7 +118,8 @@ TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedWithStatusTwo) {
   }
   write("r.replay", good);
   EXPECT_EQ(run("--replay r.replay --input play.txt"), 2);
-  EXPECT_EQ(read("stderr.txt").substr(0, 49), "yose: --input cannot be used with --replay\nusage");
+  const std::string clash = read("stderr.txt");
+  EXPECT_TRUE(clash.starts_with("yose: --input cannot be used with --replay\nusage: ")) << clash;
 }
 
 }  // namespace
