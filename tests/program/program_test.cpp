@@ -239,9 +239,10 @@ TEST_F(ProgramTest, ARunWithoutDrawingEndsAsTheDrawnOne) {
 // A story run on Easy with character A, holding shot and skip from the start:
 // the fade, the opening dialogue, and attack 18 beaten. 1500 frames in all,
 // so well within the 2400 frames of attack 18 alone: it cannot have timed
-// out. Recorded, the run replays to the same state.
+// out. Recorded, the run replays to the same state. Standing still is
+// risky: the seed is one whose run loses no life on the way.
 TEST_F(ProgramTest, AStoryRunBeatsTheOpeningAttackAndReplaysTheSame) {
-  write("run.txt", "seed 7\n0 shot skip\n");
+  write("run.txt", "seed 9\n0 shot skip\n");
   const std::string args = "--windowed --fast --frames 1500 --start story:1:0 ";
   ASSERT_EQ(run(args + "--input run.txt --record rec.txt --dump-state a.json"), 0) << read("stderr.txt");
   const std::string dump = read("a.json");
