@@ -36,6 +36,9 @@ void begin_recording(ReplaySession& s, GameState& gs) {
   for (int t = 0; t < 4; ++t) r.tables[t] = *table_toggles(gs, t);
   button_holds(gs.input, r.holds);
   r.seed = draw_run_seed();
+  // Room for a long run's changes and checks, so that recording seldom allocates.
+  r.inputs.reserve(4096);
+  r.checks.reserve(1024);
   s.recording = true;
 }
 
