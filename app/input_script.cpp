@@ -132,7 +132,7 @@ bool read_text_file(const std::string& path, const char* what, size_t max_bytes,
 
 bool load_input_script(const std::string& path, InputScript& out, std::string& error) {
   std::string text;
-  return read_text_file(path, "input script", kMaxScriptBytes, text, error) &&
+  return read_text_file(path, "input script", kMaxTextFileBytes, text, error) &&
          parse_input_script(text, path, out, error);
 }
 

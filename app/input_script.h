@@ -34,7 +34,7 @@ struct InputScript {
 bool parse_input_script(const std::string& text, const std::string& file_name, InputScript& out,
                         std::string& error);
 bool load_input_script(const std::string& path, InputScript& out, std::string& error);
-inline constexpr size_t kMaxScriptBytes = size_t{1} << 26;
+inline constexpr size_t kMaxTextFileBytes = size_t{1} << 26;
 
 // The whole of a file of at most max_bytes; false with "FILE: reason" in
 // error, where `what` names the kind of file ("input script").

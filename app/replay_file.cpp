@@ -166,7 +166,7 @@ bool parse_replay(const std::string& text, const std::string& file_name, Replay&
 
 bool load_replay(const std::string& path, Replay& out, std::string& error) {
   std::string text;
-  return read_text_file(path, "replay", kMaxScriptBytes, text, error) && parse_replay(text, path, out, error);
+  return read_text_file(path, "replay", kMaxTextFileBytes, text, error) && parse_replay(text, path, out, error);
 }
 
 std::string replay_file_name(const Replay& r, const std::tm& when) {

@@ -74,17 +74,8 @@ void replay_before_pass(ReplaySession& s, GameState& gs) {
   s.frame = -1;
   s.held = 0;
   s.next_input = s.next_check = 0;
-  if (s.watching) {
-    sys_srand(s.replay.seed);
-    return;
-  }
-  s.recording = !s.folder.empty();
-  if (s.recording) {
-    begin_recording(s, gs);
-    sys_srand(s.replay.seed);
-  } else {
-    sys_srand(draw_run_seed());
-  }
+  if (!s.watching) begin_recording(s, gs);
+  sys_srand(s.replay.seed);
 }
 
 uint32_t watched_buttons(ReplaySession& s) {

@@ -13,7 +13,7 @@
 struct GameState;
 
 struct ReplaySession {
-  std::string folder = "replays";  // where ended runs are kept; "" keeps none
+  std::string folder = "replays";  // where ended runs are kept
   Replay replay;                   // the run being recorded or watched
   bool recording = false;
   bool watching = false;

@@ -160,7 +160,7 @@ TEST_F(ReplayFolderTest, KeepsTheNewestFiftyAndWhatThePlayerRenamed) {
   EXPECT_NE(std::find(names.begin(), names.end(), fs::path(second_one).filename().string()), names.end());
 
   std::string text;
-  ASSERT_TRUE(read_text_file("replays/my best run.replay", "replay", kMaxScriptBytes, text, error));
+  ASSERT_TRUE(read_text_file("replays/my best run.replay", "replay", kMaxTextFileBytes, text, error));
   EXPECT_EQ(text, replay_text(r));
 }
 
