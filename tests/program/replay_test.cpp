@@ -81,6 +81,29 @@ TEST_F(ReplayTest, EveryEndedRunIsKeptAndWatchedToTheSameEnd) {
   }
 }
 
+TEST_F(ReplayTest, ARunChosenInTheMenusIsWatchedTheSame) {
+  // 放送開始, Easy, character A; shot and skip already held as the run is set
+  // up; a bomb; then the pause menu's "タイトルへ戻る".
+  write("menus.txt",
+        "300 shot\n302\n360 shot\n362\n420 shot skip\n800 shot skip bomb\n802 shot skip\n1500 pause\n1502\n"
+        "1530 down\n1532\n1560 shot\n1562\n1590 up\n1592\n1620 shot\n");
+  ASSERT_EQ(run("--windowed --fast --no-draw --seed 4 --input menus.txt --frames 1800 --dump-state played.json"), 0)
+      << read("stderr.txt");
+  ASSERT_EQ(kept().size(), 1u);
+  const std::string replay = kept()[0];
+  EXPECT_NE(read(replay).find("\nrun story:1:0:18\n"), std::string::npos);
+  EXPECT_NE(read(replay).find("\nholds 0 0 0 0 33 0 0 33 0\n"), std::string::npos) << "held since frame 420";
+  take_save_files();
+  ASSERT_EQ(watch(replay, "--frames " + std::to_string(frames_of(replay)) + " --dump-state watched.json"), 0)
+      << read("stderr.txt");
+  const std::string played = read("played.json"), watched = read("watched.json");
+  EXPECT_GT(field(played, "score"), 0);
+  EXPECT_EQ(field(played, "bombs"), 2);
+  for (const char* name : {"score", "graze", "power", "lives", "bombs", "boss_hp", "func_state", "menu_screen"}) {
+    EXPECT_EQ(field(watched, name), field(played, name)) << name;
+  }
+}
+
 TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedWithStatusTwo) {
   write("play.txt", kRestartThenLeave);
   ASSERT_EQ(run(std::string(kPlay) + " --frames 1200"), 0);
