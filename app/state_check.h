@@ -15,6 +15,7 @@
 // one of them does not compile until it is placed here, as checked or left out.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 
@@ -28,18 +29,22 @@
 template <typename G, typename V>
 void visit_checked_state(G& gs, V& v);
 
-// 64-bit FNV-1a over the fields' bytes; doubles by their bit patterns.
+// Each field as one 64-bit word (doubles by their bit patterns), folded in
+// by a step that is one-to-one in the running value: one field changed
+// always changes the result.
 struct CheckHasher {
   uint64_t value = 0xcbf29ce484222325ull;
 
-  void bytes(const void* data, size_t size) {
-    const auto* b = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) value = (value ^ b[i]) * 0x100000001b3ull;
-  }
   template <typename T>
   void field(const T& x) {
-    static_assert(std::is_arithmetic_v<T>);
-    bytes(&x, sizeof x);
+    static_assert(std::is_arithmetic_v<T> && sizeof(T) <= 8);
+    uint64_t word = 0;
+    if constexpr (std::is_floating_point_v<T>) {
+      word = std::bit_cast<uint64_t>(static_cast<double>(x));
+    } else {
+      word = static_cast<uint64_t>(x);
+    }
+    value = (std::rotl(value, 5) ^ word) * 0x9E3779B97F4A7C15ull;
   }
   template <typename T>
   void mark(const T& x) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/game_state.h"
+#include "app/state_check.h"
 #include "platform/platform.h"
 #include "shooter/bullet.h"
 #include "shooter/bullet_pool.h"
@@ -32,7 +33,7 @@ Bullet* plain_bullet(GameState& gs, double x, double y) {
 // 2000 plain bullets, 1000 shots and 2000 items standing in the upper field,
 // where they neither touch the player nor leave; the boss is up above them,
 // so every shot is tested against it.
-void BM_UpdateFrameFullTables(benchmark::State& state) {
+std::unique_ptr<GameState> full_tables() {
   auto gs = live_run();
   sys_srand(1);
   for (int i = 0; i < 2000; ++i) plain_bullet(*gs, 40 + sys_rand(360), 20 + sys_rand(300))->phase = 0;
@@ -44,6 +45,12 @@ void BM_UpdateFrameFullTables(benchmark::State& state) {
   boss.y = 100;
   boss.engaged = 1;
   boss.shot_radius = 54;
+  return gs;
+}
+
+void BM_UpdateFrameFullTables(benchmark::State& state) {
+  auto gs = full_tables();
+  const BossSlot& boss = gs->boss_slots[1];
   InputState& in = gs->input;
   in.pad_hold[in.btn_shot] = 5;
   int64_t frame = 0;
@@ -59,6 +66,13 @@ void BM_UpdateFrameFullTables(benchmark::State& state) {
     state.SkipWithError("the tables did not stay full");
 }
 BENCHMARK(BM_UpdateFrameFullTables)->Unit(benchmark::kMillisecond);
+
+// The check value a replay takes every 60 frames, over the same full tables.
+void BM_StateCheckFullTables(benchmark::State& state) {
+  auto gs = full_tables();
+  for (auto _ : state) benchmark::DoNotOptimize(state_check(*gs));
+}
+BENCHMARK(BM_StateCheckFullTables)->Unit(benchmark::kMillisecond);
 
 void clear_bullets(GameState& gs) {
   gs.paused = 1;  // no vanish marks
