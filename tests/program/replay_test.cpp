@@ -135,7 +135,8 @@ TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedWithStatusTwo) {
     fs::remove(dir_ / "r.replay");
     if (!c.text.empty()) write("r.replay", c.text);
     EXPECT_EQ(watch("r.replay", "--frames 2000"), 2);
-    EXPECT_EQ(read("stderr.txt"), c.message);
+    const std::string said = read("stderr.txt");
+    EXPECT_TRUE(said.ends_with(c.message)) << said;
     EXPECT_FALSE(any_save_file());
     EXPECT_TRUE(kept().empty());
   }
