@@ -32,6 +32,36 @@ bool parse_hex(const std::string& word, uint64_t& out) {
   return true;
 }
 
+// The values of header line `key` (an index into kHeaderKeys); "" or what is wrong.
+std::string read_header(int key, std::istringstream& words, Replay& out) {
+  int64_t n[kButtonCount];
+  std::string word, extra;
+  switch (key) {
+    case 0: {
+      const std::string why = (words >> word) ? read_start(word, out.run) : "needs a run";
+      if (!why.empty()) return "'run' " + why;
+      return (words >> extra) ? "'run' takes one run" : "";
+    }
+    case 1:
+      if (!read_numbers(words, 1, INT64_MAX, n)) return "'seed' needs a whole number";
+      out.seed = static_cast<uint64_t>(n[0]);
+      return "";
+    case 2:
+      if (!read_numbers(words, 1, 1, n)) return "'invincible' needs 0 or 1";
+      out.invincible = static_cast<int32_t>(n[0]);
+      return "";
+    case 3:
+      if (!read_numbers(words, 4, 1, n)) return "'tables' needs four toggles, each 0 or 1";
+      for (int t = 0; t < 4; ++t) out.tables[t] = static_cast<int32_t>(n[t]);
+      return "";
+    default:
+      if (!read_numbers(words, kButtonCount, INT32_MAX, n))
+        return "'holds' needs " + std::to_string(kButtonCount) + " frame counts";
+      for (int b = 0; b < kButtonCount; ++b) out.holds[b] = static_cast<int32_t>(n[b]);
+      return "";
+  }
+}
+
 // The file names this game gives: the part before the counter, and the counter.
 const std::regex kOwnName(R"((\d{8}-\d{6}-(?:story|practice)-[a-z]+-[AB](?:-card\d\d)?)(?:-(\d{1,4}))?\.replay)");
 
@@ -98,25 +128,8 @@ bool parse_replay(const std::string& text, const std::string& file_name, Replay&
     if (key < kHeaderCount) {
       if (have[key]) return fail("a second '" + first + "' line");
       have[key] = true;
-      int64_t n[kButtonCount];
-      std::string word, extra;
-      if (key == 0) {
-        const std::string why = (words >> word) ? read_start(word, out.run) : "needs a run";
-        if (!why.empty() || (words >> extra)) return fail("'run' " + (why.empty() ? "takes one run" : why));
-      } else if (key == 1) {
-        if (!read_numbers(words, 1, INT64_MAX, n)) return fail("'seed' needs a whole number");
-        out.seed = static_cast<uint64_t>(n[0]);
-      } else if (key == 2) {
-        if (!read_numbers(words, 1, 1, n)) return fail("'invincible' needs 0 or 1");
-        out.invincible = static_cast<int32_t>(n[0]);
-      } else if (key == 3) {
-        if (!read_numbers(words, 4, 1, n)) return fail("'tables' needs four toggles, each 0 or 1");
-        for (int t = 0; t < 4; ++t) out.tables[t] = static_cast<int32_t>(n[t]);
-      } else {
-        if (!read_numbers(words, kButtonCount, INT32_MAX, n))
-          return fail("'holds' needs " + std::to_string(kButtonCount) + " frame counts");
-        for (int b = 0; b < kButtonCount; ++b) out.holds[b] = static_cast<int32_t>(n[b]);
-      }
+      const std::string why = read_header(key, words, out);
+      if (!why.empty()) return fail(why);
       continue;
     }
     // The frames begin: the header is complete.
