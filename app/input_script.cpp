@@ -36,18 +36,36 @@ bool parse_whole_number(const std::string& word, int64_t min, int64_t max, int64
   return true;
 }
 
-bool parse_buttons(std::istream& words, uint32_t& held, std::string& why) {
-  held = 0;
-  std::string word;
-  while (words >> word) {
-    const int b = button_index(word);
-    if (b < 0) {
-      why = "unknown button '" + excerpt(word) + "' (known: up down left right shot bomb slow skip pause)";
+bool read_entries(const std::string& text, const std::string& file_name, std::string& error, const EntryReader& entry) {
+  std::istringstream lines(text);
+  std::string line;
+  for (int line_no = 1; std::getline(lines, line); ++line_no) {
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first)) continue;
+    if (const std::string why = entry(first, words); !why.empty()) {
+      error = excerpt(file_name) + ":" + std::to_string(line_no) + ": " + why;
       return false;
     }
-    held |= 1u << b;
   }
   return true;
+}
+
+std::string read_button_entry(const std::string& first, std::istream& rest, std::vector<InputScript::Entry>& entries) {
+  int64_t frame;
+  if (!parse_whole_number(first, 0, INT64_MAX, frame)) return "expected a frame number, found '" + excerpt(first) + "'";
+  if (!entries.empty() && frame <= entries.back().frame)
+    return "frame " + first + " does not come after frame " + std::to_string(entries.back().frame);
+  uint32_t held = 0;
+  std::string word;
+  while (rest >> word) {
+    const int b = button_index(word);
+    if (b < 0) return "unknown button '" + excerpt(word) + "' (known: up down left right shot bomb slow skip pause)";
+    held |= 1u << b;
+  }
+  entries.push_back({frame, held});
+  return "";
 }
 
 std::string button_list(uint32_t held) {
@@ -57,49 +75,20 @@ std::string button_list(uint32_t held) {
   return names;
 }
 
-bool parse_input_script(const std::string& text, const std::string& file_name, InputScript& out,
-                        std::string& error) {
+bool parse_input_script(const std::string& text, const std::string& file_name, InputScript& out, std::string& error) {
   out = InputScript{};
-  std::istringstream lines(text);
-  std::string line;
-  int line_no = 0;
-  bool any_entry = false;
-  auto fail = [&](const std::string& why) {
-    error = excerpt(file_name) + ":" + std::to_string(line_no) + ": " + why;
-    return false;
-  };
-  while (std::getline(lines, line)) {
-    ++line_no;
-    if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-    std::istringstream words(line);
-    std::string first;
-    if (!(words >> first)) continue;
-
-    if (first == "seed") {
-      if (any_entry || out.has_seed) return fail("'seed' may only stand on the first line");
-      std::string value, extra;
-      int64_t seed;
-      if (!(words >> value) || !parse_whole_number(value, 0, INT64_MAX, seed))
-        return fail("'seed' needs a whole number");
-      if (words >> extra) return fail("unexpected '" + excerpt(extra) + "' after the seed");
-      out.has_seed = true;
-      out.seed = static_cast<uint64_t>(seed);
-      any_entry = true;
-      continue;
-    }
-
-    int64_t frame;
-    if (!parse_whole_number(first, 0, INT64_MAX, frame))
-      return fail("expected a frame number, found '" + excerpt(first) + "'");
-    if (!out.entries.empty() && frame <= out.entries.back().frame)
-      return fail("frame " + first + " does not come after frame " + std::to_string(out.entries.back().frame));
-    uint32_t held = 0;
-    std::string why;
-    if (!parse_buttons(words, held, why)) return fail(why);
-    out.entries.push_back({frame, held});
-    any_entry = true;
-  }
-  return true;
+  return read_entries(text, file_name, error, [&out](const std::string& first, std::istringstream& words) {
+    if (first != "seed") return read_button_entry(first, words, out.entries);
+    if (!out.entries.empty() || out.has_seed) return std::string("'seed' may only stand on the first line");
+    std::string value, extra;
+    int64_t seed;
+    if (!(words >> value) || !parse_whole_number(value, 0, INT64_MAX, seed))
+      return std::string("'seed' needs a whole number");
+    if (words >> extra) return "unexpected '" + excerpt(extra) + "' after the seed";
+    out.has_seed = true;
+    out.seed = static_cast<uint64_t>(seed);
+    return std::string();
+  });
 }
 
 bool read_text_file(const std::string& path, const char* what, size_t max_bytes, std::string& text,

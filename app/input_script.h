@@ -7,7 +7,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <iosfwd>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,21 +32,24 @@ struct InputScript {
 };
 
 // Parses the text; on failure returns false with "FILE:LINE: reason" in error.
-bool parse_input_script(const std::string& text, const std::string& file_name, InputScript& out,
-                        std::string& error);
+bool parse_input_script(const std::string& text, const std::string& file_name, InputScript& out, std::string& error);
 bool load_input_script(const std::string& path, InputScript& out, std::string& error);
 inline constexpr size_t kMaxTextFileBytes = size_t{1} << 26;
 
 // The whole of a file of at most max_bytes; false with "FILE: reason" in
 // error, where `what` names the kind of file ("input script").
-bool read_text_file(const std::string& path, const char* what, size_t max_bytes, std::string& text,
-                    std::string& error);
+bool read_text_file(const std::string& path, const char* what, size_t max_bytes, std::string& text, std::string& error);
 
 // Shared by the input scripts and the replays.
 // A decimal number of at most 19 digits in [min, max], nothing else.
 bool parse_whole_number(const std::string& word, int64_t min, int64_t max, int64_t& out);
-// The rest of a line as button names; false with the reason in `why`.
-bool parse_buttons(std::istream& words, uint32_t& held, std::string& why);
+// Text of one entry a line, '#' starting a comment: calls `entry` with the
+// first word and the rest of every line that has a word, and stops at the
+// first line it finds wrong ("" means right), with "FILE:LINE: why" in error.
+using EntryReader = std::function<std::string(const std::string& first, std::istringstream& rest)>;
+bool read_entries(const std::string& text, const std::string& file_name, std::string& error, const EntryReader& entry);
+// A "FRAME [BUTTON ...]" line after the entries so far; "" or what is wrong.
+std::string read_button_entry(const std::string& first, std::istream& rest, std::vector<InputScript::Entry>& entries);
 // The names of the held buttons, each after a space.
 std::string button_list(uint32_t held);
 

@@ -65,6 +65,32 @@ std::string read_header(int key, std::istringstream& words, Replay& out) {
 // The file names this game gives: the part before the counter, and the counter.
 const std::regex kOwnName(R"((\d{8}-\d{6}-(?:story|practice)-[a-z]+-[AB](?:-card\d\d)?)(?:-(\d{1,4}))?\.replay)");
 
+// A line after the header: the end, a check value or a change of buttons.
+std::string read_frame_line(const std::string& first, std::istringstream& words, Replay& out, bool& ended) {
+  int64_t frame;
+  std::string number, extra;
+  if (first == "end") {
+    if (!(words >> number) || !parse_whole_number(number, 1, INT64_MAX, frame) || (words >> extra))
+      return "'end' needs the number of frames";
+    const int64_t last =
+        std::max(out.inputs.empty() ? 0 : out.inputs.back().frame, out.checks.empty() ? 0 : out.checks.back().frame);
+    if (frame <= last) return "the run ends at frame " + number + ", before its last entry";
+    out.frames = frame;
+    ended = true;
+    return "";
+  }
+  if (first != "check") return read_button_entry(first, words, out.inputs);
+  uint64_t value;
+  std::string hex;
+  if (!(words >> number) || !parse_whole_number(number, 0, INT64_MAX, frame) || !(words >> hex) ||
+      !parse_hex(hex, value) || (words >> extra))
+    return "'check' needs a frame and 16 hex digits";
+  if (!out.checks.empty() && frame <= out.checks.back().frame)
+    return "check " + number + " does not come after check " + std::to_string(out.checks.back().frame);
+  out.checks.push_back({frame, value});
+  return "";
+}
+
 }  // namespace
 
 std::string replay_text(const Replay& r) {
@@ -97,75 +123,31 @@ std::string replay_text(const Replay& r) {
 
 bool parse_replay(const std::string& text, const std::string& file_name, Replay& out, std::string& error) {
   out = Replay{};
-  std::istringstream lines(text);
-  std::string line;
-  int line_no = 0;
   bool versioned = false, ended = false;
   bool have[kHeaderCount] = {};
-  auto fail = [&](const std::string& why) {
-    error = excerpt(file_name) + ":" + std::to_string(line_no) + ": " + why;
-    return false;
-  };
-  while (std::getline(lines, line)) {
-    ++line_no;
-    if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-    std::istringstream words(line);
-    std::string first;
-    if (!(words >> first)) continue;
-
+  const bool read = read_entries(text, file_name, error, [&](const std::string& first, std::istringstream& words) {
     if (!versioned) {
       std::string version, extra;
-      if (first != "yose-replay" || !(words >> version)) return fail("not a replay of this game");
+      if (first != "yose-replay" || !(words >> version)) return std::string("not a replay of this game");
       if (version != std::to_string(kReplayVersion) || (words >> extra))
-        return fail("a replay of version '" + excerpt(version) + "'; this game plays version " +
-                    std::to_string(kReplayVersion));
+        return "a replay of version '" + excerpt(version) + "'; this game plays version " +
+               std::to_string(kReplayVersion);
       versioned = true;
-      continue;
+      return std::string();
     }
-    if (ended) return fail("nothing may follow the 'end' line");
-
+    if (ended) return std::string("nothing may follow the 'end' line");
     const int key = static_cast<int>(std::find(kHeaderKeys, kHeaderKeys + kHeaderCount, first) - kHeaderKeys);
     if (key < kHeaderCount) {
-      if (have[key]) return fail("a second '" + first + "' line");
+      if (have[key]) return "a second '" + first + "' line";
       have[key] = true;
-      const std::string why = read_header(key, words, out);
-      if (!why.empty()) return fail(why);
-      continue;
+      return read_header(key, words, out);
     }
     // The frames begin: the header is complete.
     for (int k = 0; k < kHeaderCount; ++k)
-      if (!have[k]) return fail(std::string("the '") + kHeaderKeys[k] + "' line is missing");
-
-    int64_t frame;
-    std::string number, extra;
-    if (first == "end") {
-      if (!(words >> number) || !parse_whole_number(number, 1, INT64_MAX, frame) || (words >> extra))
-        return fail("'end' needs the number of frames");
-      const int64_t last =
-          std::max(out.inputs.empty() ? 0 : out.inputs.back().frame, out.checks.empty() ? 0 : out.checks.back().frame);
-      if (frame <= last) return fail("the run ends at frame " + number + ", before its last entry");
-      out.frames = frame;
-      ended = true;
-    } else if (first == "check") {
-      uint64_t value;
-      std::string hex;
-      if (!(words >> number) || !parse_whole_number(number, 0, INT64_MAX, frame) || !(words >> hex) ||
-          !parse_hex(hex, value) || (words >> extra))
-        return fail("'check' needs a frame and 16 hex digits");
-      if (!out.checks.empty() && frame <= out.checks.back().frame)
-        return fail("check " + number + " does not come after check " + std::to_string(out.checks.back().frame));
-      out.checks.push_back({frame, value});
-    } else {
-      if (!parse_whole_number(first, 0, INT64_MAX, frame))
-        return fail("expected a frame number, found '" + excerpt(first) + "'");
-      if (!out.inputs.empty() && frame <= out.inputs.back().frame)
-        return fail("frame " + first + " does not come after frame " + std::to_string(out.inputs.back().frame));
-      uint32_t held = 0;
-      std::string why;
-      if (!parse_buttons(words, held, why)) return fail(why);
-      out.inputs.push_back({frame, held});
-    }
-  }
+      if (!have[k]) return std::string("the '") + kHeaderKeys[k] + "' line is missing";
+    return read_frame_line(first, words, out, ended);
+  });
+  if (!read) return false;
   if (!versioned) {
     error = excerpt(file_name) + ": empty, not a replay";
     return false;
