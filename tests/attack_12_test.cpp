@@ -122,38 +122,17 @@ TEST_F(Attack12Test, WhatTheRingBulletsAreMadeOf) {
 // The signal is up from frame 160 to 179; the cycle lasts 311 frames and
 // starts again with a fresh base angle, the toggle flipped and a new charge.
 TEST_F(Attack12Test, TheTurnBackSignalAndTheCycle) {
-  for (int difficulty = 1; difficulty <= 4; ++difficulty) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << difficulty);
-    in_pattern(difficulty, 0, 1);
-    int n = 0;
-    std::vector<int32_t> signal_up;
-    while (n < 400) {
-      const int32_t frame = boss().frame;
-      headless::clear_sound_events();
-      if (frame == 310) sys_srand(9);
-      step();
-      ++n;
-      if (boss().bullet_signal != 0) signal_up.push_back(frame);
-      if (frame == 160 || frame == 180) {
-        EXPECT_EQ(played(), (std::vector<int>{se_vun2})) << "frame " << frame;
-      }
-      if (frame == 180) {
-        EXPECT_EQ(boss().pose, 0);
-      }
-      if (boss().frame == 0) break;
-    }
+  std::vector<int32_t> signal_up;
+  expect_late_signal_cycle(se_vun2, 0, [&](int32_t frame, int32_t) {
+    if (boss().bullet_signal != 0) signal_up.push_back(frame);
+    if (frame != 310) return;
     ASSERT_EQ(signal_up.size(), 20u);
     EXPECT_EQ(signal_up.front(), 160);
     EXPECT_EQ(signal_up.back(), 179);
-    EXPECT_EQ(n, 311);
-    sys_srand(9);
-    EXPECT_EQ(boss().work[0], sys_rand(360));
-    EXPECT_EQ(boss().work[1], 0);
-    EXPECT_EQ(boss().work[2], 0);
-    EXPECT_EQ(boss().move_state, 0);
-    clear_bullets();
-  }
+    signal_up.clear();
+  });
 }
+
 
 TEST_F(Attack12Test, NothingAdvancesWhileFrozen) {
   expect_still_while_frozen(0, 0);

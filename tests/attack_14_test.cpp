@@ -147,45 +147,8 @@ TEST_F(Attack14Test, BrakedRingsWaitAndAreReleasedWaveByWave) {
 // Signals 1 at 160 and 2 at 180 until the cycle ends; the boss drifts from
 // frame 240, one coast a cycle; after 311 frames a new cycle swings the
 // other way from a fresh base angle.
-TEST_F(Attack14Test, TheReleasesTheDriftAndTheCycle) {
-  for (int difficulty = 1; difficulty <= 4; ++difficulty) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << difficulty);
-    in_pattern(difficulty, 0, 1);
-    boss().x = 224;
-    boss().y = 136;
-    int n = 0;
-    bool drifted_early = false;
-    int coasts = 0;
-    while (n < 400) {
-      const int32_t frame = boss().frame;
-      const int32_t move_state = boss().move_state;
-      headless::clear_sound_events();
-      if (frame == 310) sys_srand(9);
-      step();
-      ++n;
-      if (frame == 160 || frame == 180) {
-        EXPECT_EQ(played(), (std::vector<int>{se_syan})) << "frame " << frame;
-      }
-      if (frame == 180) {
-        EXPECT_EQ(boss().pose, 0);
-      }
-      const int32_t expected_signal = frame >= 310 ? 0 : frame >= 180 ? 2 : frame >= 160 ? 1 : 0;
-      EXPECT_EQ(boss().bullet_signal, expected_signal) << "frame " << frame;
-      if (frame < 240 && boss().move_state != 0) drifted_early = true;
-      if (move_state == 0 && boss().move_state == 1) ++coasts;
-      if (boss().frame == 0) break;
-    }
-    EXPECT_FALSE(drifted_early);
-    EXPECT_EQ(coasts, 1);
-    EXPECT_EQ(n, 311);
-    sys_srand(9);
-    EXPECT_EQ(boss().work[0], sys_rand(360));
-    EXPECT_EQ(boss().work[1], 0);
-    EXPECT_EQ(boss().work[2], 0) << "the swing turns";
-    EXPECT_EQ(boss().move_state, 0);
-    clear_bullets();
-  }
-}
+TEST_F(Attack14Test, TheReleasesTheDriftAndTheCycle) { expect_two_signals_drift_and_cycle(se_syan, 0); }
+
 
 TEST_F(Attack14Test, NothingAdvancesWhileFrozen) {
   expect_still_while_frozen(0, 0);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "boss/attack_framework.h"
@@ -14,6 +15,8 @@
 #include "boss/attack_table.h"
 #include "boss/attacks/attacks.h"
 #include "boss_fixture.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "shooter/bullet.h"
 #include "shooter/items.h"
 #include "shooter/run.h"
@@ -127,6 +130,66 @@ class RingAttackTest : public BossTest {
     EXPECT_EQ(boss().move_state, 0) << "free to drift in the first cycle";
     EXPECT_EQ(boss().begun, 1) << "begun once";
     EXPECT_TRUE(bullets().empty());
+  }
+
+  // One cycle of the pattern on each difficulty, from its first frame: the
+  // late signals sound `sound` at frames 160 and 180, where the boss is back
+  // in its idle pose; after 311 frames the next cycle starts charging again
+  // (work[1] and work[2] cleared), at rest, from a fresh base angle in
+  // work[angle_slot]. `each_frame(frame, move_state)` sees every step, with
+  // the frame and move state it began at.
+  void expect_late_signal_cycle(int sound, int angle_slot,
+                                const std::function<void(int32_t frame, int32_t move_state)>& each_frame) {
+    for (int difficulty = 1; difficulty <= 4; ++difficulty) {
+      SCOPED_TRACE(testing::Message() << "difficulty " << difficulty);
+      in_pattern(difficulty, 0, 1);
+      boss().x = 224;
+      boss().y = 136;
+      int n = 0;
+      while (n < 400) {
+        const int32_t frame = boss().frame;
+        const int32_t move_state = boss().move_state;
+        headless::clear_sound_events();
+        if (frame == 310) sys_srand(9);
+        step();
+        ++n;
+        if (frame == 160 || frame == 180) {
+          EXPECT_EQ(played(), (std::vector<int>{sound})) << "frame " << frame;
+        }
+        if (frame == 180) {
+          EXPECT_EQ(boss().pose, 0);
+        }
+        each_frame(frame, move_state);
+        if (boss().frame == 0) break;
+      }
+      EXPECT_EQ(n, 311);
+      sys_srand(9);
+      EXPECT_EQ(boss().work[angle_slot], sys_rand(360));
+      EXPECT_EQ(boss().work[1], 0);
+      EXPECT_EQ(boss().work[2], 0);
+      EXPECT_EQ(boss().move_state, 0);
+      clear_bullets();
+    }
+  }
+
+  // The same for the patterns whose signal is 1 from frame 160 and 2 from
+  // 180 until the cycle ends, and whose boss drifts from frame 240, one
+  // coast a cycle.
+  void expect_two_signals_drift_and_cycle(int sound, int angle_slot) {
+    bool drifted_early = false;
+    int coasts = 0;
+    expect_late_signal_cycle(sound, angle_slot, [&](int32_t frame, int32_t move_state) {
+      const int32_t expected_signal = frame >= 310 ? 0 : frame >= 180 ? 2 : frame >= 160 ? 1 : 0;
+      EXPECT_EQ(boss().bullet_signal, expected_signal) << "frame " << frame;
+      if (frame < 240 && boss().move_state != 0) drifted_early = true;
+      if (move_state == 0 && boss().move_state == 1) ++coasts;
+      if (frame == 310) {
+        EXPECT_FALSE(drifted_early);
+        EXPECT_EQ(coasts, 1);
+        drifted_early = false;
+        coasts = 0;
+      }
+    });
   }
 
   // Paused in `phase` at `frame` (the first frame of a cycle not yet run):
