@@ -144,33 +144,24 @@ TEST_F(Attack10Test, TheRingPairsOfEveryEmitter) {
 }
 
 TEST_F(Attack10Test, WhatTheRingBulletsAreMadeOf) {
-  for (int difficulty = 1; difficulty <= 4; ++difficulty) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << difficulty);
-    in_pattern(difficulty, 60);
-    step();
-    const std::vector<Bullet*> made = bullets();
-    ASSERT_FALSE(made.empty());
-    for (const Bullet* b : made) {
-      const int cell = b->vanish_colour;
-      ASSERT_TRUE(cell == 3 || cell == 1);
-      EXPECT_EQ(b->images[0], gs->assets.img_bullet[4][cell]) << "shot05";
-      EXPECT_EQ(b->speed_limit, cell == 3 ? 0 : 1) << "the limit picks the fan it bursts into";
-      EXPECT_EQ(b->turn_limit, 0) << "both burst on the first signal";
-      EXPECT_EQ(b->blend, 2);
-      EXPECT_EQ(b->spins, 1);
-      EXPECT_EQ(b->spin_rate, 150);
-      EXPECT_EQ(b->behaviour, 4);
-      EXPECT_EQ(b->param, 0);
-      EXPECT_EQ(b->speed, 0);
-      EXPECT_EQ(b->turn_rate, 0);
-      EXPECT_EQ(b->accel, 0);
-      EXPECT_EQ(b->edge_mode, 0);
-      EXPECT_EQ(b->phase_length, 30);
-      EXPECT_EQ(b->hit_radius, 14);
-      expect_untinted(*b);
-    }
-    clear_bullets();
-  }
+  expect_every_bullet_made_at(60, [&](const Bullet& b) {
+    const int cell = b.vanish_colour;
+    ASSERT_TRUE(cell == 3 || cell == 1);
+    EXPECT_EQ(b.images[0], gs->assets.img_bullet[4][cell]) << "shot05";
+    EXPECT_EQ(b.speed_limit, cell == 3 ? 0 : 1) << "the limit picks the fan it bursts into";
+    EXPECT_EQ(b.turn_limit, 0) << "both burst on the first signal";
+    EXPECT_EQ(b.blend, 2);
+    EXPECT_EQ(b.spins, 1);
+    EXPECT_EQ(b.spin_rate, 150);
+    EXPECT_EQ(b.behaviour, 4);
+    EXPECT_EQ(b.param, 0);
+    EXPECT_EQ(b.speed, 0);
+    EXPECT_EQ(b.turn_rate, 0);
+    EXPECT_EQ(b.accel, 0);
+    EXPECT_EQ(b.edge_mode, 0);
+    EXPECT_EQ(b.phase_length, 30);
+    EXPECT_EQ(b.hit_radius, 14);
+  });
 }
 
 // The burst comes at 160 and the cast ends at 180; the signal stays at 8 up

@@ -93,30 +93,21 @@ TEST_F(Attack12Test, TheRingsAndTwinsOfEveryWave) {
 }
 
 TEST_F(Attack12Test, WhatTheRingBulletsAreMadeOf) {
-  for (int difficulty = 1; difficulty <= 4; ++difficulty) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << difficulty);
-    in_pattern(difficulty, 80);
-    step();
-    const std::vector<Bullet*> made = bullets();
-    ASSERT_FALSE(made.empty());
-    for (const Bullet* b : made) {
-      EXPECT_EQ(b->x, boss().x);
-      EXPECT_EQ(b->y, boss().y);
-      EXPECT_EQ(b->blend, 1);
-      EXPECT_EQ(b->spins, 1);
-      EXPECT_EQ(b->spin_rate, 150);
-      EXPECT_EQ(b->behaviour, 3);
-      EXPECT_EQ(b->param, 0);
-      EXPECT_EQ(b->speed, 1.6);
-      EXPECT_EQ(b->turn_limit, 0);
-      EXPECT_EQ(b->accel, 0);
-      EXPECT_EQ(b->edge_mode, 0);
-      EXPECT_EQ(b->phase_length, 10);
-      EXPECT_EQ(b->hit_radius, 4.5);
-      expect_untinted(*b);
-    }
-    clear_bullets();
-  }
+  expect_every_bullet_made_at(80, [&](const Bullet& b) {
+    EXPECT_EQ(b.x, boss().x);
+    EXPECT_EQ(b.y, boss().y);
+    EXPECT_EQ(b.blend, 1);
+    EXPECT_EQ(b.spins, 1);
+    EXPECT_EQ(b.spin_rate, 150);
+    EXPECT_EQ(b.behaviour, 3);
+    EXPECT_EQ(b.param, 0);
+    EXPECT_EQ(b.speed, 1.6);
+    EXPECT_EQ(b.turn_limit, 0);
+    EXPECT_EQ(b.accel, 0);
+    EXPECT_EQ(b.edge_mode, 0);
+    EXPECT_EQ(b.phase_length, 10);
+    EXPECT_EQ(b.hit_radius, 4.5);
+  });
 }
 
 // The signal is up from frame 160 to 179; the cycle lasts 311 frames and
@@ -132,7 +123,6 @@ TEST_F(Attack12Test, TheTurnBackSignalAndTheCycle) {
     signal_up.clear();
   });
 }
-
 
 TEST_F(Attack12Test, NothingAdvancesWhileFrozen) {
   expect_still_while_frozen(0, 0);

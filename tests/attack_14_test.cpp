@@ -79,28 +79,19 @@ TEST_F(Attack14Test, TheRingOfEveryWave) {
 }
 
 TEST_F(Attack14Test, WhatTheRingBulletsAreMadeOf) {
-  for (int difficulty = 1; difficulty <= 4; ++difficulty) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << difficulty);
-    in_pattern(difficulty, 130);
-    step();
-    const std::vector<Bullet*> made = bullets();
-    ASSERT_FALSE(made.empty());
-    for (const Bullet* b : made) {
-      EXPECT_EQ(b->x, boss().x);
-      EXPECT_EQ(b->y, boss().y);
-      EXPECT_EQ(b->blend, 1);
-      EXPECT_EQ(b->spins, 0);
-      EXPECT_EQ(b->behaviour, 2);
-      EXPECT_EQ(b->param, 0);
-      EXPECT_EQ(b->speed, 5);
-      EXPECT_EQ(b->turn_rate, 0);
-      EXPECT_EQ(b->edge_mode, 0);
-      EXPECT_EQ(b->phase_length, 10);
-      EXPECT_EQ(b->hit_radius, 3);
-      expect_untinted(*b);
-    }
-    clear_bullets();
-  }
+  expect_every_bullet_made_at(130, [&](const Bullet& b) {
+    EXPECT_EQ(b.x, boss().x);
+    EXPECT_EQ(b.y, boss().y);
+    EXPECT_EQ(b.blend, 1);
+    EXPECT_EQ(b.spins, 0);
+    EXPECT_EQ(b.behaviour, 2);
+    EXPECT_EQ(b.param, 0);
+    EXPECT_EQ(b.speed, 5);
+    EXPECT_EQ(b.turn_rate, 0);
+    EXPECT_EQ(b.edge_mode, 0);
+    EXPECT_EQ(b.phase_length, 10);
+    EXPECT_EQ(b.hit_radius, 3);
+  });
 }
 
 // Played with the bullets moving: the first ring has braked to a standstill
@@ -148,7 +139,6 @@ TEST_F(Attack14Test, BrakedRingsWaitAndAreReleasedWaveByWave) {
 // frame 240, one coast a cycle; after 311 frames a new cycle swings the
 // other way from a fresh base angle.
 TEST_F(Attack14Test, TheReleasesTheDriftAndTheCycle) { expect_two_signals_drift_and_cycle(se_syan, 0); }
-
 
 TEST_F(Attack14Test, NothingAdvancesWhileFrozen) {
   expect_still_while_frozen(0, 0);

@@ -98,27 +98,18 @@ TEST_F(Attack16Test, TheMotionOfEveryWave) {
 }
 
 TEST_F(Attack16Test, WhatTheRingBulletsAreMadeOf) {
-  for (int difficulty = 1; difficulty <= 4; ++difficulty) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << difficulty);
-    in_pattern(difficulty, 100);
-    step();
-    const std::vector<Bullet*> made = bullets();
-    ASSERT_FALSE(made.empty());
-    for (const Bullet* b : made) {
-      EXPECT_EQ(b->x, boss().x);
-      EXPECT_EQ(b->y, boss().y);
-      EXPECT_EQ(b->blend, 1);
-      EXPECT_EQ(b->spins, 0);
-      EXPECT_EQ(b->param, 0);
-      EXPECT_EQ(b->turn_limit, 0);
-      EXPECT_EQ(b->turn_rate, 0);
-      EXPECT_EQ(b->edge_mode, 0);
-      EXPECT_EQ(b->phase_length, 10);
-      EXPECT_EQ(b->hit_radius, 4.5);
-      expect_untinted(*b);
-    }
-    clear_bullets();
-  }
+  expect_every_bullet_made_at(100, [&](const Bullet& b) {
+    EXPECT_EQ(b.x, boss().x);
+    EXPECT_EQ(b.y, boss().y);
+    EXPECT_EQ(b.blend, 1);
+    EXPECT_EQ(b.spins, 0);
+    EXPECT_EQ(b.param, 0);
+    EXPECT_EQ(b.turn_limit, 0);
+    EXPECT_EQ(b.turn_rate, 0);
+    EXPECT_EQ(b.edge_mode, 0);
+    EXPECT_EQ(b.phase_length, 10);
+    EXPECT_EQ(b.hit_radius, 4.5);
+  });
 }
 
 // Played with the bullets moving (Normal: waves 0 and 1 rise, 5 and 6
@@ -153,7 +144,6 @@ TEST_F(Attack16Test, TheSignalsEndTheBrakingAndStartTheRising) {
 // frame 240, one coast a cycle; after 311 frames a new cycle starts from a
 // fresh base angle.
 TEST_F(Attack16Test, TheSignalsTheDriftAndTheCycle) { expect_two_signals_drift_and_cycle(se_syan, 3); }
-
 
 TEST_F(Attack16Test, NothingAdvancesWhileFrozen) {
   expect_still_while_frozen(0, 0);

@@ -132,6 +132,23 @@ class RingAttackTest : public BossTest {
     EXPECT_TRUE(bullets().empty());
   }
 
+  // On each difficulty, the bullets the pattern makes at `frame`: there are
+  // some, each is untinted, and each passes `check`.
+  void expect_every_bullet_made_at(int32_t frame, const std::function<void(const Bullet&)>& check) {
+    for (int difficulty = 1; difficulty <= 4; ++difficulty) {
+      SCOPED_TRACE(testing::Message() << "difficulty " << difficulty);
+      in_pattern(difficulty, frame);
+      step();
+      const std::vector<Bullet*> made = bullets();
+      ASSERT_FALSE(made.empty());
+      for (const Bullet* b : made) {
+        expect_untinted(*b);
+        check(*b);
+      }
+      clear_bullets();
+    }
+  }
+
   // One cycle of the pattern on each difficulty, from its first frame: the
   // late signals sound `sound` at frames 160 and 180, where the boss is back
   // in its idle pose; after 311 frames the next cycle starts charging again
