@@ -298,30 +298,18 @@ TEST_F(Attack11Test, PlaysThroughOnEveryDifficulty) {
   for (int difficulty = 1; difficulty <= 4; ++difficulty) {
     for (bool beaten : {false, true}) {
       SCOPED_TRACE(testing::Message() << "difficulty " << difficulty << (beaten ? " beaten" : " timed out"));
-      start_practice(11, difficulty, 0);
-      release_all();
-      gs->automation.invincible = 1;
-      size_t most = 0;
-      int frames = 0, lowered_at = 0, pattern_from = 0;
-      for (; frames < 6000 && boss().finished == 0; ++frames) {
-        frame();
-        headless::clear_draw_calls();
-        most = std::max(most, bullets().size());
+      int pattern_from = 0;
+      const PracticePlay play = play_practice(11, difficulty, beaten, 200, [&](int frames) {
         if (pattern_from == 0 && boss().phase == 1) pattern_from = frames + 1;
-        if (beaten && lowered_at == 0 && boss().phase == 1 && boss().frame == 200) {
-          boss().hp = 3;
-          lowered_at = frames;
-        }
-        if (lowered_at > 0) gs->input.pad_hold[gs->input.btn_shot] = frames - lowered_at + 1;
-      }
+      });
       EXPECT_EQ(boss().finished, 1);
-      EXPECT_GT(most, 50u);
+      EXPECT_GT(play.most, 50u);
       EXPECT_NEAR(pattern_from, 182, 3) << "the glide";
       if (beaten) {
-        EXPECT_LT(frames, lowered_at + 120) << "the shots finish it off";
+        EXPECT_LT(play.frames, play.lowered_at + 120) << "the shots finish it off";
         EXPECT_EQ(boss().capture_failed, 0);
       } else {
-        EXPECT_NEAR(frames, 70 * 60, 70);
+        EXPECT_NEAR(play.frames, 70 * 60, 70);
         EXPECT_EQ(boss().capture_failed, 0) << "a time-out still captures this card";
       }
     }

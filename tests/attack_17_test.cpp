@@ -431,28 +431,14 @@ TEST_F(Attack17Test, PlaysThroughOnEveryDifficulty) {
   for (int difficulty = 1; difficulty <= 4; ++difficulty) {
     for (bool beaten : {false, true}) {
       SCOPED_TRACE(testing::Message() << "difficulty " << difficulty << (beaten ? " beaten" : " timed out"));
-      start_practice(17, difficulty, 0);
-      release_all();
-      gs->automation.invincible = 1;
-      size_t most = 0;
-      int frames = 0, lowered_at = 0;
-      for (; frames < 6000 && boss().finished == 0; ++frames) {
-        frame();
-        headless::clear_draw_calls();
-        most = std::max(most, bullets().size());
-        if (beaten && lowered_at == 0 && boss().phase == 1 && boss().frame == 700) {
-          boss().hp = 3;
-          lowered_at = frames;
-        }
-        if (lowered_at > 0) gs->input.pad_hold[gs->input.btn_shot] = frames - lowered_at + 1;
-      }
+      const PracticePlay play = play_practice(17, difficulty, beaten, 700);
       EXPECT_EQ(boss().finished, 1);
-      EXPECT_GT(most, 100u);
+      EXPECT_GT(play.most, 100u);
       if (beaten) {
-        EXPECT_LT(frames, lowered_at + 120) << "the shots finish it off";
+        EXPECT_LT(play.frames, play.lowered_at + 120) << "the shots finish it off";
         EXPECT_EQ(boss().capture_failed, 0);
       } else {
-        EXPECT_NEAR(frames, 70 * 60, 70);
+        EXPECT_NEAR(play.frames, 70 * 60, 70);
         EXPECT_EQ(boss().capture_failed, 1) << "a time-out fails this card";
       }
     }

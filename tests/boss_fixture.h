@@ -3,7 +3,9 @@
 // files of the first menu choice, and readings of the live bullets and items.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "boss/encounter.h"
@@ -45,6 +47,37 @@ class BossTest : public ShooterTest {
     gs->difficulty = difficulty;
     start_run(character);
     gs->func_state = kSceneGame;
+  }
+
+  // Whole game frames of a practice run of card `attack`, the player
+  // invincible, until the card is over (6000 frames at most). With `beaten`,
+  // the card's hit points drop to 3 on frame `lower_at` of its pattern
+  // (phase 1) and the shot is held from then on. `each_frame(frames)` sees
+  // every frame once it has run, `frames` counting from 0.
+  struct PracticePlay {
+    int frames = 0;      // frames played
+    int lowered_at = 0;  // the frame the hit points dropped; 0 when they did not
+    size_t most = 0;     // most bullets at once
+  };
+  PracticePlay play_practice(int attack, int difficulty, bool beaten, int32_t lower_at,
+                             const std::function<void(int frames)>& each_frame = nullptr) {
+    start_practice(attack, difficulty, 0);
+    release_all();
+    gs->automation.invincible = 1;
+    PracticePlay play;
+    int& frames = play.frames;
+    for (; frames < 6000 && boss().finished == 0; ++frames) {
+      frame();
+      headless::clear_draw_calls();
+      play.most = std::max(play.most, bullets().size());
+      if (each_frame) each_frame(frames);
+      if (beaten && play.lowered_at == 0 && boss().phase == 1 && boss().frame == lower_at) {
+        boss().hp = 3;
+        play.lowered_at = frames;
+      }
+      if (play.lowered_at > 0) gs->input.pad_hold[gs->input.btn_shot] = frames - play.lowered_at + 1;
+    }
+    return play;
   }
 
   // The boss in the middle of the upper field with attack `attack_no` up.
