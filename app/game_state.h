@@ -12,6 +12,7 @@
 #include "frontend/menu_state.h"
 #include "render/draw_counters.h"
 #include "render/overlay_menus.h"
+#include "save/player_options.h"
 #include "save/save_state.h"
 #include "shooter/behaviours/behaviour_signals.h"
 #include "shooter/object_tables.h"
@@ -44,6 +45,7 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
   InputState input;
   AssetSlots assets;
   SaveState save;
+  PlayerOptions player_options;  // Options.cfg
   MenuState menu;
 
   // Loading screen and front-end fades.

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -166,6 +167,7 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
   sys_srand(seed);
 
   static GameState gs;
+  gs.player_options = load_player_options(kOptionsFile, locale_language(std::getenv("LC_ALL"), std::getenv("LANG")));
   gs.automation.invincible = options.invincible ? 1 : 0;
   ReplaySession session;
   if (replay) {

@@ -1,0 +1,199 @@
+#include "save/player_options.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char* kKeyOptionNames[kKeyButtonCount] = {
+    "key_up", "key_down", "key_left", "key_right", "key_shot",
+    "key_bomb", "key_slow", "key_skip", "key_pause", "key_screenshot",
+};
+
+constexpr const char* kStartupNames[3] = {"ask", "fullscreen", "windowed"};
+constexpr const char* kLanguageNames[2] = {"ja", "en"};
+
+// The file is a handful of lines; anything larger is not ours.
+constexpr size_t kMaxFileBytes = 64 * 1024;
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// "name = value" split at the first '='; false for comments and other lines.
+bool split_line(std::string_view line, std::string_view& name, std::string_view& value) {
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos || trim(line).starts_with('#')) return false;
+  name = trim(line.substr(0, eq));
+  value = trim(line.substr(eq + 1));
+  return true;
+}
+
+bool read_int(std::string_view text, int32_t low, int32_t high, int32_t& out) {
+  int32_t v = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (error != std::errc{} || end != text.data() + text.size() || v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
+template <size_t N>
+bool read_name(std::string_view text, const char* const (&names)[N], int32_t& out) {
+  for (size_t i = 0; i < N; ++i) {
+    if (text == names[i]) {
+      out = static_cast<int32_t>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+// One or two key codes (0..255) separated by blanks; "none" for a button
+// without keys. The whole value is taken or none of it.
+bool read_keys(std::string_view text, int32_t (&out)[kKeysPerButton]) {
+  int32_t keys[kKeysPerButton] = {kNoKey, kNoKey};
+  if (text != "none") {
+    int count = 0;
+    while (!text.empty()) {
+      const size_t blank = text.find_first_of(" \t");
+      const std::string_view word = text.substr(0, blank);
+      if (count == kKeysPerButton || !read_int(word, 1, 255, keys[count++])) return false;
+      text = blank == std::string_view::npos ? std::string_view{} : trim(text.substr(blank));
+    }
+    if (count == 0) return false;
+  }
+  std::memcpy(out, keys, sizeof keys);
+  return true;
+}
+
+// Applies one line; a line it cannot use changes nothing.
+void read_option(std::string_view name, std::string_view value, PlayerOptions& o) {
+  if (name == "language") {
+    read_name(value, kLanguageNames, o.language);
+  } else if (name == "window_scale") {
+    read_int(value, 0, kMaxWindowScale, o.window_scale);
+  } else if (name == "startup_screen") {
+    read_name(value, kStartupNames, o.startup_screen);
+  } else if (name == "reduce_flashing") {
+    read_int(value, 0, 1, o.reduce_flashing);
+  } else {
+    for (int b = 0; b < kKeyButtonCount; ++b) {
+      if (name == kKeyOptionNames[b]) read_keys(value, o.keys[b]);
+    }
+  }
+}
+
+std::string keys_text(const int32_t (&keys)[kKeysPerButton]) {
+  std::string text;
+  for (int32_t k : keys) {
+    if (k == kNoKey) continue;
+    if (!text.empty()) text += ' ';
+    text += std::to_string(k);
+  }
+  return text.empty() ? "none" : text;
+}
+
+// Every option as "name = value", in the order the file lists them.
+std::vector<std::pair<std::string, std::string>> option_lines(const PlayerOptions& o) {
+  std::vector<std::pair<std::string, std::string>> lines = {
+      {"language", kLanguageNames[o.language == kLanguageEnglish]},
+      {"window_scale", std::to_string(o.window_scale)},
+      {"startup_screen", kStartupNames[o.startup_screen >= 0 && o.startup_screen <= 2 ? o.startup_screen : 0]},
+      {"reduce_flashing", o.reduce_flashing ? "1" : "0"},
+  };
+  for (int b = 0; b < kKeyButtonCount; ++b) lines.emplace_back(kKeyOptionNames[b], keys_text(o.keys[b]));
+  return lines;
+}
+
+// The whole file; "" when there is none, nothing when something else is in
+// its place (a folder, a named pipe, a file too large to be ours), which is
+// then left alone. Opening never waits, so a pipe cannot hang the game.
+std::optional<std::string> read_file(const char* file) {
+  const int fd = ::open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+  std::optional<std::string> text;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= kMaxFileBytes) {
+    text.emplace(static_cast<size_t>(st.st_size), '\0');
+    const ssize_t got = pread(fd, text->data(), text->size(), 0);
+    if (got < 0 || static_cast<size_t>(got) != text->size()) text.reset();
+  }
+  ::close(fd);
+  return text;
+}
+
+template <typename Each>
+void for_each_line(std::string_view text, Each each) {
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    each(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace
+
+int32_t locale_language(const char* lc_all, const char* lang) {
+  const char* locale = lc_all && *lc_all ? lc_all : lang;
+  return locale && std::strncmp(locale, "ja", 2) == 0 ? kLanguageJapanese : kLanguageEnglish;
+}
+
+PlayerOptions load_player_options(const char* file, int32_t default_language) {
+  PlayerOptions options;
+  options.language = default_language;
+  for_each_line(read_file(file).value_or(""), [&](std::string_view line) {
+    std::string_view name, value;
+    if (split_line(line, name, value)) read_option(name, value, options);
+  });
+  return options;
+}
+
+std::string player_options_text(const std::string& current_text, const PlayerOptions& options) {
+  auto lines = option_lines(options);
+  std::vector<bool> written(lines.size(), false);
+  std::string text;
+  for_each_line(current_text, [&](std::string_view line) {
+    std::string_view name, value;
+    if (split_line(line, name, value)) {
+      for (size_t i = 0; i < lines.size(); ++i) {
+        if (name != lines[i].first) continue;
+        if (!written[i]) text += lines[i].first + " = " + lines[i].second + "\n";
+        written[i] = true;
+        return;
+      }
+    }
+    text.append(line).append("\n");
+  });
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!written[i]) text += lines[i].first + " = " + lines[i].second + "\n";
+  }
+  return text;
+}
+
+bool store_player_options(const char* file, const PlayerOptions& options) {
+  const std::optional<std::string> current = read_file(file);
+  if (!current) return false;
+  const std::string text = player_options_text(*current, options);
+  if (text == *current) return true;
+  const std::string temporary = std::string(file) + ".new";
+  std::FILE* out = std::fopen(temporary.c_str(), "w");
+  if (!out) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (std::fclose(out) != 0 || !written || std::rename(temporary.c_str(), file) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
