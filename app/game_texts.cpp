@@ -1,11 +1,13 @@
 #include "app/game_texts.h"
 
 #include "app/texts/embedded_texts.h"
+#include "save/player_options.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The build has already rejected malformed lines (texts/embed_texts.cmake),
@@ -40,11 +42,18 @@ constexpr DialogueFile dialogue_files[] = {
 constexpr DialogueLine missing_dialogue_line{
     DialogueSpeaker::opening, -1, -1, false, false, 1, {missing_text, ""}};
 
-struct TextTables {
-  std::vector<std::string> buffers;  // file contents, cut into NUL-ended fields in place
+// The English files are the Japanese ones' namesakes in this folder.
+constexpr std::string_view english_folder = "en/";
+
+struct LanguageTexts {
   CardTexts cards[last_row + 1][last_story_card + 1][2];
   std::vector<DialogueLine> dialogues[2][2];  // [dialogue_no][character]
   const char* words[3] = {nullptr, nullptr, nullptr};
+};
+
+struct TextTables {
+  std::vector<std::string> buffers;  // file contents, cut into NUL-ended fields in place
+  LanguageTexts languages[2];        // [kLanguageJapanese], [kLanguageEnglish]
 };
 
 bool card_in_range(int row, int card, int character) {
@@ -105,7 +114,7 @@ std::vector<std::vector<const char*>> split_lines(std::string& buffer) {
 }
 
 // card, rows, who, then one name or one or two comment lines.
-void read_card_texts(TextTables& tables, std::string& buffer, bool comments) {
+void read_card_texts(LanguageTexts& texts, std::string& buffer, bool comments) {
   for (const auto& fields : split_lines(buffer)) {
     if (fields.size() < 4 || fields.size() > (comments ? 5u : 4u)) continue;
     const std::size_t text_count = fields.size() - 3;
@@ -118,7 +127,7 @@ void read_card_texts(TextTables& tables, std::string& buffer, bool comments) {
       for (int character = 0; character < 2; ++character) {
         if (!rows[row] || !(character == 0 ? for_a : for_b)) continue;
         if (!card_in_range(row, card, character)) continue;
-        CardTexts& slot = tables.cards[row][card][character];
+        CardTexts& slot = texts.cards[row][card][character];
         if (comments) {
           slot.comment[0] = fields[3];
           slot.comment[1] = text_count == 2 ? fields[4] : "";
@@ -164,11 +173,11 @@ void read_dialogue(std::vector<DialogueLine>& script, std::string& buffer) {
   }
 }
 
-void read_boss_words(TextTables& tables, std::string& buffer) {
+void read_boss_words(LanguageTexts& texts, std::string& buffer) {
   for (const auto& fields : split_lines(buffer)) {
     int index = 0;
     if (fields.size() == 2 && parse_int(fields[0], index) && index >= 1 && index <= 2) {
-      tables.words[index] = fields[1];
+      texts.words[index] = fields[1];
     }
   }
 }
@@ -180,17 +189,20 @@ TextTables load_tables() {
   for (std::size_t i = 0; i < embedded_text_file_count; ++i) {
     const EmbeddedTextFile& file = embedded_text_files[i];
     std::string& buffer = tables.buffers.emplace_back(file.bytes, file.size);
-    const std::string name = file.name;
+    std::string_view name = file.name;
+    const bool english = name.starts_with(english_folder);
+    if (english) name.remove_prefix(english_folder.size());
+    LanguageTexts& texts = tables.languages[english ? kLanguageEnglish : kLanguageJapanese];
     if (name == "spell_names.tsv") {
-      read_card_texts(tables, buffer, false);
+      read_card_texts(texts, buffer, false);
     } else if (name == "card_comments.tsv") {
-      read_card_texts(tables, buffer, true);
+      read_card_texts(texts, buffer, true);
     } else if (name == "boss_words.tsv") {
-      read_boss_words(tables, buffer);
+      read_boss_words(texts, buffer);
     } else {
       for (const DialogueFile& script : dialogue_files) {
         if (name == script.file_name) {
-          read_dialogue(tables.dialogues[script.dialogue_no][script.character], buffer);
+          read_dialogue(texts.dialogues[script.dialogue_no][script.character], buffer);
         }
       }
     }
@@ -198,9 +210,9 @@ TextTables load_tables() {
   return tables;
 }
 
-const TextTables& tables() {
+const LanguageTexts& texts_in(int32_t language) {
   static const TextTables loaded = load_tables();
-  return loaded;
+  return loaded.languages[language == kLanguageEnglish ? kLanguageEnglish : kLanguageJapanese];
 }
 
 const char* or_missing(const char* text) { return text != nullptr ? text : missing_text; }
@@ -229,39 +241,39 @@ bool card_of_attack(int attack_no, int difficulty, int& row, int& card) {
 
 }  // namespace
 
-const char* spell_card_name(int row, int card, int character) {
+const char* spell_card_name(int32_t language, int row, int card, int character) {
   if (!card_in_range(row, card, character)) return missing_text;
-  return or_missing(tables().cards[row][card][character].name);
+  return or_missing(texts_in(language).cards[row][card][character].name);
 }
 
-const char* spell_name(int attack_no, int difficulty, int character) {
+const char* spell_name(int32_t language, int attack_no, int difficulty, int character) {
   int row = 0;
   int card = 0;
   if (!card_of_attack(attack_no, difficulty, row, card)) return missing_text;
-  return spell_card_name(row, card, character);
+  return spell_card_name(language, row, card, character);
 }
 
-int card_comment_line_count(int row, int card, int character) {
+int card_comment_line_count(int32_t language, int row, int card, int character) {
   if (!card_in_range(row, card, character)) return 0;
-  return tables().cards[row][card][character].comment_lines;
+  return texts_in(language).cards[row][card][character].comment_lines;
 }
 
-const char* card_comment(int row, int card, int character, int line) {
+const char* card_comment(int32_t language, int row, int card, int character, int line) {
   if (!card_in_range(row, card, character) || line < 0 || line > 1) return missing_text;
-  return or_missing(tables().cards[row][card][character].comment[line]);
+  return or_missing(texts_in(language).cards[row][card][character].comment[line]);
 }
 
-int dialogue_line_count(int dialogue_no, int character) {
+int dialogue_line_count(int32_t language, int dialogue_no, int character) {
   if (dialogue_no < 0 || dialogue_no > 1 || character < 0 || character > 1) return 0;
-  return static_cast<int>(tables().dialogues[dialogue_no][character].size());
+  return static_cast<int>(texts_in(language).dialogues[dialogue_no][character].size());
 }
 
-const DialogueLine& dialogue_line(int dialogue_no, int character, int line) {
-  if (line < 0 || line >= dialogue_line_count(dialogue_no, character)) return missing_dialogue_line;
-  return tables().dialogues[dialogue_no][character][line];
+const DialogueLine& dialogue_line(int32_t language, int dialogue_no, int character, int line) {
+  if (line < 0 || line >= dialogue_line_count(language, dialogue_no, character)) return missing_dialogue_line;
+  return texts_in(language).dialogues[dialogue_no][character][line];
 }
 
-const char* boss_words(int words_line) {
+const char* boss_words(int32_t language, int words_line) {
   if (words_line < 1 || words_line > 2) return missing_text;
-  return or_missing(tables().words[words_line]);
+  return or_missing(texts_in(language).words[words_line]);
 }

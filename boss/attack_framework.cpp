@@ -81,7 +81,7 @@ void declare_spell_card(GameState& gs, BossSlot& b) {
   const int32_t attack = b.attack_no;
   attack_begin(b, 54, 54, attack_hp(attack, gs.character), kSpellCard,
                attack_seconds(attack, gs.character, gs.practice_mode == 1));
-  b.spell_name = spell_name(attack, gs.difficulty, gs.character);
+  b.spell_name = spell_name(gs.player_options.language, attack, gs.difficulty, gs.character);
   if (attack_row(attack)->backdrop) load_backdrop(gs, attack);
   play_se(gs, se_usc);
   b.real_secs = sys_now_ms();

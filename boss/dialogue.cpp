@@ -66,7 +66,7 @@ void dialogue_step(GameState& gs) {
     if (d.dialogue_no == 1) dialogue_release_images(gs);
     return;
   }
-  const DialogueLine& line = dialogue_line(d.dialogue_no, gs.character, d.line);
+  const DialogueLine& line = dialogue_line(gs.player_options.language, d.dialogue_no, gs.character, d.line);
   set_speaker(d, line.speaker);
   // Not under the pause menu, which has just stopped all music.
   if (line.starts_music && gs.paused == 0) start_boss_music(gs);
@@ -74,7 +74,7 @@ void dialogue_step(GameState& gs) {
   if (gs.paused == 1) return;
   if (wants_advance(gs)) {
     snd_play(gs.assets.se[se_player_shot], kPlayBackground, 1);
-    const bool last = d.line + 1 >= dialogue_line_count(d.dialogue_no, gs.character);
+    const bool last = d.line + 1 >= dialogue_line_count(gs.player_options.language, d.dialogue_no, gs.character);
     d.line = last ? kDialogueFinished : d.line + 1;
     d.line_frames = 0;
     if (line.title_card_on_advance) d.show_title_card = 1;

@@ -43,7 +43,9 @@ void draw_spell_card_page(const GameState& gs) {
     const uint32_t colour = captures > 0 ? light_cyan() : challenges > 0 ? white() : grey();
     const int y = 150 + 20 * (s - 1);
     font_draw_format(50, y, colour, font, "No.%d", 4 * (s - 1) + d);
-    font_draw_text(115, y, challenges > 0 ? spell_card_name(d, s, character) : kHiddenCardText, colour, font);
+    font_draw_text(115, y,
+                   challenges > 0 ? spell_card_name(gs.player_options.language, d, s, character) : kHiddenCardText,
+                   colour, font);
     font_draw_format(500, y, colour, font, "%d", captures);
     font_draw_text(530, y, "/", colour, font);
     font_draw_format(545, y, colour, font, "%d", challenges);

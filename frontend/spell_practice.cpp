@@ -74,8 +74,9 @@ void draw_card_line(const GameState& gs, int row, int card) {
   font_draw_format(50, y, colour, font, "No.%d", row == kExtraRow ? 40 + card : 4 * (card - 1) + row);
   const char* name = kHiddenCardText;
   if (v.known) {
-    name = row == kExtraRow && v.practice_challenges == 0 ? "挑戦者歓迎中！！"
-                                                          : spell_card_name(row, card, gs.menu.side - 1);
+    name = row == kExtraRow && v.practice_challenges == 0
+               ? "挑戦者歓迎中！！"
+               : spell_card_name(gs.player_options.language, row, card, gs.menu.side - 1);
   }
   font_draw_text(115, y, name, colour, font);
   font_draw_format(500, y, colour, font, "%d", v.practice_captures);
@@ -97,9 +98,10 @@ void draw_card_comment(const GameState& gs) {
     return;
   }
   const int top = extra ? 420 : 380;
-  const int lines = card_comment_line_count(m.cursor, m.list_cursor, m.side - 1);
+  const int lines = card_comment_line_count(gs.player_options.language, m.cursor, m.list_cursor, m.side - 1);
   for (int line = 0; line < lines && line < 2; ++line)
-    font_draw_text(50, top + 20 * line, card_comment(m.cursor, m.list_cursor, m.side - 1, line), white(), font);
+    font_draw_text(50, top + 20 * line,
+                   card_comment(gs.player_options.language, m.cursor, m.list_cursor, m.side - 1, line), white(), font);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void draw_title_card(GameState& gs) {
 void draw_dialogue(GameState& gs) {
   const DialogueState& d = gs.dialogue;
   if (d.line == kDialogueFinished) return;
-  const DialogueLine& line = dialogue_line(d.dialogue_no, gs.character, d.line);
+  const DialogueLine& line = dialogue_line(gs.player_options.language, d.dialogue_no, gs.character, d.line);
   const AssetSlots& a = gs.assets;
   if (line.player_portrait >= 0 && line.player_portrait < 8) gs.current_player_portrait = a.img_player_portrait[line.player_portrait];
   if (line.boss_portrait >= 0 && line.boss_portrait < 8) gs.current_boss_portrait = a.img_boss_portrait[line.boss_portrait];

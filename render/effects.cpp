@@ -90,7 +90,8 @@ void draw_boss_words(GameState& gs, Effect& e) {
     gfx_set_filter(1);
     if (player_below) gfx_set_blend(kBlendAlpha, 96);
     gfx_draw_rotated(b.x, b.y - 70, 0.4, kHalfTurn, e.image, 1, 0);
-    font_draw_text(px(b.x - 70), px(b.y - 75), boss_words(gs.words_line), gfx_rgb(0, 0, 0), gs.assets.font[16]);
+    font_draw_text(px(b.x - 70), px(b.y - 75), boss_words(gs.player_options.language, gs.words_line), gfx_rgb(0, 0, 0),
+                   gs.assets.font[16]);
   }
   tick(gs, e);
   finish_when(e, shown_attack_no(gs) != 9);

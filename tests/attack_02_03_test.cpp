@@ -427,7 +427,7 @@ TEST_F(Attack03Test, HitPointsTimeAndPortraitByCharacter) {
     EXPECT_EQ(boss().hp, c.hp);
     EXPECT_EQ(boss().time_left, c.seconds);
     EXPECT_EQ(headless::image_path(gs->backdrop_portrait), c.portrait);
-    EXPECT_STREQ(boss().spell_name, spell_name(3, 2, c.character));
+    EXPECT_STREQ(boss().spell_name, spell_name(gs->player_options.language, 3, 2, c.character));
     EXPECT_EQ(boss().invulnerable, 1);
     step();
     EXPECT_EQ(boss().begun, 1) << "declared once";

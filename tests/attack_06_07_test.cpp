@@ -432,7 +432,7 @@ TEST_F(Attack07Test, TheCardIsDeclaredAsTheBackFigureGoesAndTheBossGlidesIntoPla
     EXPECT_EQ(boss().attack_kind, kSpellCard);
     EXPECT_EQ(boss().hp, 2500);
     EXPECT_EQ(boss().time_left, 70);
-    EXPECT_STREQ(boss().spell_name, spell_name(7, difficulty, 0));
+    EXPECT_STREQ(boss().spell_name, spell_name(gs->player_options.language, 7, difficulty, 0));
     EXPECT_EQ(boss().figure_on, 0);
     EXPECT_EQ(boss().figure_ticks, 0);
     EXPECT_EQ(boss().figure_mode, 0);

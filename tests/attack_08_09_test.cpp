@@ -454,7 +454,7 @@ TEST_F(Attack09Test, TheCardIsDeclaredAndTheBossGlidesInWhileInvulnerable) {
     EXPECT_EQ(boss().attack_kind, kSpellCard);
     EXPECT_EQ(boss().hp, 2850);
     EXPECT_EQ(boss().time_left, 60);
-    EXPECT_STREQ(boss().spell_name, spell_name(9, difficulty, 0));
+    EXPECT_STREQ(boss().spell_name, spell_name(gs->player_options.language, 9, difficulty, 0));
     EXPECT_EQ(plays(se_usc), 1);
     EXPECT_EQ(boss().attempts, 1);
     int frames = 1;

@@ -56,7 +56,7 @@ TEST_F(AttackFrameworkTest, TheDeclarationStartsTheCardWithItsTableRow) {
     EXPECT_EQ(boss().body_radius, 54);
     EXPECT_EQ(boss().shot_radius, 54);
     EXPECT_EQ(boss().begun, 1);
-    EXPECT_STREQ(boss().spell_name, spell_name(c.attack, gs->difficulty, c.character));
+    EXPECT_STREQ(boss().spell_name, spell_name(gs->player_options.language, c.attack, gs->difficulty, c.character));
     EXPECT_EQ(gs->backdrop_portrait > 0, c.backdrop);
     EXPECT_EQ(plays(se_usc), 1);
     gs->backdrop_portrait = 0;

@@ -109,7 +109,7 @@ TEST_F(DialogueTest, APausedSceneNeitherCountsNorMovesOn) {
 TEST_F(DialogueTest, TheMusicLineStartsTheBossMusicOnce) {
   start(0);
   const int music_line = 21;  // character A
-  ASSERT_TRUE(dialogue_line(0, 0, music_line).starts_music);
+  ASSERT_TRUE(dialogue_line(gs->player_options.language, 0, 0, music_line).starts_music);
   go_to(music_line - 1);
   dialogue_step(*gs);
   EXPECT_EQ(gs->encounter.music_started, 0);
@@ -126,7 +126,7 @@ TEST_F(DialogueTest, TheMusicLineStartsTheBossMusicOnce) {
 TEST_F(DialogueTest, MovingOnFromTheTitleLineShowsTheNameCard) {
   start(0);
   const int title_line = 4;  // character A
-  ASSERT_TRUE(dialogue_line(0, 0, title_line).title_card_on_advance);
+  ASSERT_TRUE(dialogue_line(gs->player_options.language, 0, 0, title_line).title_card_on_advance);
   go_to(title_line);
   EXPECT_EQ(d().show_title_card, 0);
   hold(gs->input.btn_shot, 1);
@@ -139,7 +139,7 @@ TEST_F(DialogueTest, TheLastLineEndsTheSceneOnTheNextStep) {
     SCOPED_TRACE(testing::Message() << "character " << character);
     start_story(1, character);
     start(0);
-    const int32_t last = dialogue_line_count(0, character) - 1;
+    const int32_t last = dialogue_line_count(gs->player_options.language, 0, character) - 1;
     go_to(last);
     hold(gs->input.btn_shot, 1);
     dialogue_step(*gs);

@@ -210,8 +210,8 @@ TEST_F(PracticeListTest, LinesShowWhatThePlayerHasEarned) {
     const char* challenges;
   } cases[] = {
       {1, kHiddenCardText, gfx_rgb(128, 128, 128), "0", "0"},
-      {2, spell_card_name(3, 2, 1), gfx_rgb(255, 255, 255), "0", "0"},
-      {3, spell_card_name(3, 3, 1), gfx_rgb(128, 255, 255), "1", "2"},
+      {2, spell_card_name(gs->player_options.language, 3, 2, 1), gfx_rgb(255, 255, 255), "0", "0"},
+      {3, spell_card_name(gs->player_options.language, 3, 3, 1), gfx_rgb(128, 255, 255), "1", "2"},
   };
   for (const auto& c : cases) {
     const int y = 150 + 20 * (c.card - 1);
@@ -238,7 +238,7 @@ TEST_F(PracticeListTest, ExtraRowNamesAndWarning) {
   const auto calls = draw();
   EXPECT_EQ(text_at(calls, 115, 150)->text, "挑戦者歓迎中！！");
   EXPECT_EQ(text_at(calls, 115, 150)->colour, gfx_rgb(255, 255, 255));
-  EXPECT_EQ(text_at(calls, 115, 170)->text, spell_card_name(5, 2, 0));
+  EXPECT_EQ(text_at(calls, 115, 170)->text, spell_card_name(gs->player_options.language, 5, 2, 0));
   EXPECT_EQ(text_at(calls, 115, 190)->text, kHiddenCardText);
   EXPECT_EQ(text_at(calls, 115, 190)->colour, gfx_rgb(128, 128, 128));
   EXPECT_EQ(find_text(calls, "ブルータル")->x, 268);
@@ -272,15 +272,15 @@ TEST_F(PracticeListTest, FocusedListShowsArrowCommentAndCondition) {
   s.practice_history[history_cells(22, 5, 0).capture] = 1;
   calls = draw();
   EXPECT_EQ(text_at(calls, 50, 380)->text, "この先には極悪非道な鬼畜弾幕が待ち構えています");
-  EXPECT_EQ(text_at(calls, 50, 420)->text, card_comment(5, 4, 0, 0));
-  EXPECT_EQ(text_at(calls, 50, 440)->text, card_comment(5, 4, 0, 1));
+  EXPECT_EQ(text_at(calls, 50, 420)->text, card_comment(gs->player_options.language, 5, 4, 0, 0));
+  EXPECT_EQ(text_at(calls, 50, 440)->text, card_comment(gs->player_options.language, 5, 4, 0, 1));
 
   // A captured story card shows its comment.
   gs->menu.cursor = 1;
   gs->menu.list_cursor = 2;
   s.practice_history[history_cells(15, 1, 0).capture] = 1;
   calls = draw();
-  EXPECT_EQ(text_at(calls, 50, 380)->text, card_comment(1, 2, 0, 0));
+  EXPECT_EQ(text_at(calls, 50, 380)->text, card_comment(gs->player_options.language, 1, 2, 0, 0));
   EXPECT_EQ(find_text(calls, "挑戦可能条件"), nullptr);
 }
 

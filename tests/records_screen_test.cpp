@@ -120,8 +120,8 @@ TEST_F(RecordsScreenTest, CardPageListsTheStoryHistory) {
     const char* captures;
     const char* challenges;
   } cases[] = {
-      {1, spell_card_name(4, 1, 1), gfx_rgb(128, 255, 255), "2", "3"},
-      {2, spell_card_name(4, 2, 1), gfx_rgb(255, 255, 255), "0", "1"},
+      {1, spell_card_name(gs->player_options.language, 4, 1, 1), gfx_rgb(128, 255, 255), "2", "3"},
+      {2, spell_card_name(gs->player_options.language, 4, 2, 1), gfx_rgb(255, 255, 255), "0", "1"},
       {3, kHiddenCardText, gfx_rgb(128, 128, 128), "0", "0"},
   };
   for (const auto& c : cases) {
