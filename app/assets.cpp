@@ -157,7 +157,9 @@ void load_portraits(AssetSlots& a, int character) {
 
 void load_loading_screen_images(AssetSlots& a) {
   load(a.img_load_back, "GameData/img/back/title/LoadBack.png");
+  load(a.img_load_back_en, "GameData/img/back/title/LoadBack_en.png");
   load_grid("GameData/img/system/others/state.png", 2, 1, 2, 123, 28, a.img_state);
+  load_grid("GameData/img/system/others/state_en.png", 2, 1, 2, 123, 28, a.img_state_en);
   load(a.img_fade_black, "GameData/img/system/others/black.png");
   load(a.img_load_icon, "GameData/img/system/title/icon.png");
   load(a.img_triicon, "GameData/img/system/title/triicon.png");
@@ -174,7 +176,10 @@ void load_title_images(AssetSlots& a) {
   load(a.img_title_back[1], "GameData/img/back/title/title1.png");
   load(a.img_player_label[0], "GameData/img/system/title/PlayerK.png");
   load(a.img_player_label[1], "GameData/img/system/title/PlayerR.png");
+  load(a.img_player_label_en[0], "GameData/img/system/title/PlayerK_en.png");
+  load(a.img_player_label_en[1], "GameData/img/system/title/PlayerR_en.png");
   load(a.img_difficulty_labels, "GameData/img/system/title/Difficult.png");
+  load(a.img_difficulty_labels_en, "GameData/img/system/title/Difficult_en.png");
   load(a.img_difficulty_frame, "GameData/img/system/title/DFrame.png");
 }
 
@@ -191,6 +196,7 @@ void load_sound_effects(AssetSlots& a, const SaveState& s) {
 
 void create_fonts(AssetSlots& a) {
   gfx_free_image(a.img_load_back);
+  gfx_free_image(a.img_load_back_en);
   for (int i = 0; i < 20; ++i) {
     const FontSpec& f = kFonts[i];
     a.font[i] = font_create(f.face, f.size, f.thickness, f.style, -1, f.edge, f.italic);
@@ -210,6 +216,7 @@ void load_game_images(AssetSlots& a, int character) {
   }
   load(a.img_spell_frame, "GameData/img/system/others/spellframe.png");
   load(a.img_spell_string, "GameData/img/system/others/spellstring.png");
+  load(a.img_spell_string_en, "GameData/img/system/others/spellstring_en.png");
   load(a.img_ztower, "GameData/img/system/others/ZTower.png");
   load_portraits(a, character);
   load_grid(character == 0 ? "GameData/img/player/dots/kaza.png" : "GameData/img/player/dots/Rindou.png",
@@ -236,6 +243,7 @@ void load_game_images(AssetSlots& a, int character) {
   load(a.img_speaker, "GameData/img/enemy/boss/others/Speeker.png");
   load(a.img_line, "GameData/img/enemy/boss/others/Line.png");
   load(a.img_talk_name, "GameData/img/enemy/boss/talk/Ename.png");
+  load(a.img_talk_name_en, "GameData/img/enemy/boss/talk/Ename_en.png");
   load(a.img_talk_frame, "GameData/img/enemy/boss/talk/talkframe.png");
   load(a.img_talk_frame2, "GameData/img/enemy/boss/talk/talkframe2.png");
   load(a.img_talk_frame_b, "GameData/img/enemy/boss/talk/talkframe.png");

@@ -60,6 +60,15 @@ struct AssetSlots {
   int32_t img_movie_room = -1;
   int32_t img_spell_back[3] = {-1, -1, -1};
 
+  // The English versions of the pictures with words on them, the same sizes,
+  // loaded with their Japanese ones (picture_in_language chooses).
+  int32_t img_load_back_en = -1;
+  int32_t img_state_en[2] = {-1, -1};
+  int32_t img_player_label_en[2] = {-1, -1};
+  int32_t img_difficulty_labels_en = -1;
+  int32_t img_spell_string_en = -1;
+  int32_t img_talk_name_en = -1;
+
   int32_t se[40] = {};
   int32_t bgm[23] = {};
   int32_t font[20] = {};

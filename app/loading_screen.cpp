@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "platform/platform.h"
 #include "save/records.h"
 
@@ -18,8 +19,9 @@ void draw_label(int image, double x, double y) {
 
 void draw_loading_labels(GameState& gs) {
   gfx_set_blend(kBlendAlpha, std::clamp(gs.blink_alpha, 0, 255));
-  draw_label(gs.assets.img_state[0], 550, 410);
-  draw_label(gs.assets.img_state[1], 600, 425);
+  const AssetSlots& a = gs.assets;
+  draw_label(picture_in_language(gs, a.img_state[0], a.img_state_en[0]), 550, 410);
+  draw_label(picture_in_language(gs, a.img_state[1], a.img_state_en[1]), 600, 425);
   gfx_set_blend(kBlendNone, 0);
 
   if (gs.blink_rising) {
@@ -41,7 +43,7 @@ void loading_screen_frame(GameState& gs) {
   const int t = ++gs.load_timer;
   AssetSlots& a = gs.assets;
 
-  gfx_draw(0, 0, a.img_load_back, 1);
+  gfx_draw(0, 0, picture_in_language(gs, a.img_load_back, a.img_load_back_en), 1);
   if (t < 30) {
     gfx_set_blend(kBlendAlpha, 255 - gs.fade_level);
     gfx_draw_stretched(0, 0, kScreenW, kScreenH, a.img_fade_black, 0);

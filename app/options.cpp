@@ -5,12 +5,13 @@
 
 #include "app/excerpt.h"
 #include "boss/attack_table.h"
+#include "save/player_options.h"
 
 const char* const kUsage =
-    "usage: yose [--windowed | --fullscreen] [--frames N] [--fast] [--no-draw] [--seed N]\n"
+    "usage: yose [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw] [--seed N]\n"
     "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
     "            [--start story:D:C[:N] | --start practice:A:D:C] [--invincible]\n"
-    "       yose --replay FILE [--windowed | --fullscreen] [--frames N] [--fast] [--no-draw]\n"
+    "       yose --replay FILE [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw]\n"
     "            [--screenshot N:FILE]... [--dump-state FILE]\n";
 
 namespace {
@@ -92,6 +93,10 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       out.windowed = 1;
     } else if (opt == "--fullscreen") {
       out.windowed = 0;
+    } else if (opt == "--lang") {
+      if (!value(v)) return false;
+      if (v != "en" && v != "ja") return fail("--lang needs en or ja, not '" + excerpt(v) + "'");
+      out.language = v == "en" ? kLanguageEnglish : kLanguageJapanese;
     } else if (opt == "--fast") {
       out.fast = true;
     } else if (opt == "--no-draw") {

@@ -18,6 +18,7 @@ struct StartChoice {
 
 struct Options {
   int windowed = -1;      // -1: ask the player at start-up
+  int language = -1;      // for this session only; -1: the player's own (Options.cfg)
   int64_t frames = -1;    // end after this many passes; -1: no limit
   bool fast = false;      // pace without sleeping
   bool no_draw = false;   // run every scene without drawing or presenting a picture

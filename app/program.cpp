@@ -13,6 +13,7 @@
 #include "app/quick_start.h"
 #include "app/replay_session.h"
 #include "app/state_dump.h"
+#include "app/ui_texts.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 
@@ -21,9 +22,9 @@ namespace {
 constexpr const char* kBrushFontPath = "GameData/font/墨流毛筆フォント.ttf";
 
 // Fullscreen unless the player answers No, or no question box can be shown.
-bool choose_windowed(const Options& options) {
+bool choose_windowed(const Options& options, int32_t language) {
   if (options.windowed >= 0) return options.windowed == 1;
-  return sys_ask_yes_no("スクリーン設定", "フルスクリーンモードで起動しますか？") != 1;
+  return sys_ask_yes_no(ui_text(language, UiText::kStartupCaption), ui_text(language, UiText::kStartupQuestion)) != 1;
 }
 
 uint64_t choose_seed(const Options& options, const InputScript* script) {
@@ -149,8 +150,12 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
   Outputs outputs;
   if (!open_outputs(options, seed, outputs)) return 2;
 
-  if (choose_windowed(options)) {
-    sys_set_title("寄席弾幕　～ Parade of Tumbling Apprentices.");
+  // The options come first: the start-up question is asked in their language.
+  static GameState gs;
+  gs.player_options = load_player_options(kOptionsFile, locale_language(std::getenv("LC_ALL"), std::getenv("LANG")));
+  if (options.language >= 0) gs.player_options.language = options.language;  // this session only
+  if (choose_windowed(options, gs.player_options.language)) {
+    sys_set_title(ui_text(gs, UiText::kWindowTitle));
     sys_set_windowed(1);
   }
   sys_set_log(0);
@@ -166,8 +171,6 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
 
   sys_srand(seed);
 
-  static GameState gs;
-  gs.player_options = load_player_options(kOptionsFile, locale_language(std::getenv("LC_ALL"), std::getenv("LANG")));
   gs.automation.invincible = options.invincible ? 1 : 0;
   ReplaySession session;
   if (replay) {

@@ -35,6 +35,7 @@ std::string state_dump_json(const GameState& gs, int64_t passes) {
   JsonObject j;
   j.add("passes", static_cast<double>(passes));
   j.add("func_state", gs.func_state);
+  j.add_raw("language", gs.player_options.language == kLanguageEnglish ? "\"en\"" : "\"ja\"");
   j.add("menu_screen", gs.menu.menu_screen);
   j.add("cursor", gs.menu.cursor);
   j.add("difficulty", gs.difficulty);

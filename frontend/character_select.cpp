@@ -1,5 +1,6 @@
 // Screen 6: the player character of a story run; a decide starts the run.
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -40,8 +41,8 @@ void draw_character_select(const GameState& gs) {
   gfx_draw_rotated(115, 280, 0.8, 0.0, a.img_select_shadow[c], 1, 0);
   gfx_draw_rotated(130, 280, 0.8, 0.0, a.img_select_portrait[c], 1, 0);
   gfx_set_filter(0);
-  gfx_draw(220, 150, a.img_player_label[c], 1);
-  draw_screen_heading(gs, "PLAYER SELECT", "自機紹介");
+  gfx_draw(220, 150, picture_in_language(gs, a.img_player_label[c], a.img_player_label_en[c]), 1);
+  draw_screen_heading(gs, UiText::kHeadingCharacter, UiText::kSubtitleCharacter);
   if (gs.difficulty >= 1 && gs.difficulty <= 4 && gs.save.cleared_marks[4 * c + gs.difficulty - 1] == 1)
     gfx_draw_rotated(300, 215, 1.0, 0.0, a.img_title_mark, 1, 0);
 }

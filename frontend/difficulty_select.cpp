@@ -1,5 +1,6 @@
 // Screen 2: the difficulty of a story run, Easy to Lunatic.
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -7,16 +8,14 @@
 
 namespace {
 
-constexpr const char* kDescriptions[4][2] = {
-    {"STGに慣れてない方向け。でもでも油断は禁物。", "笑い飛ばさず堅実に攻めましょう。"},
-    {"一般的で、気楽に遊べる難易度。", "この位なら笑顔で挑戦できるかも？"},
-    {"色々手強くなった難易度。幻燈に慣れた方向け。", "結構ビターな弾幕に苦笑いをこぼすかも。"},
-    {"やばいです。兎に角わけの分からない難易度。", "笑い死ににはご注意を！"},
-};
+// The two description lines sit under the next difficulty's plate (y 340
+// to 407), so that nothing is drawn over them.
+constexpr int kDescriptionY[2] = {412, 442};
 
 // The label strip holds the four names one above the other, Easy on top.
 void draw_label(const GameState& gs, int difficulty, int y) {
-  gfx_draw_region(224, y, 0, 67 * (difficulty - 1), 198, 67, gs.assets.img_difficulty_labels, 1, 0);
+  const int strip = picture_in_language(gs, gs.assets.img_difficulty_labels, gs.assets.img_difficulty_labels_en);
+  gfx_draw_region(224, y, 0, 67 * (difficulty - 1), 198, 67, strip, 1, 0);
 }
 
 }  // namespace
@@ -41,16 +40,18 @@ void difficulty_select_input(GameState& gs) {
 void draw_difficulty_select(const GameState& gs) {
   const AssetSlots& a = gs.assets;
   const int d = gs.menu.cursor;
-  draw_screen_heading(gs, "RANK SELECT", "難易度選択");
+  draw_screen_heading(gs, UiText::kHeadingDifficulty, UiText::kSubtitleDifficulty);
   gfx_draw_rotated(320, 240, 1.0, 0.0, a.img_difficulty_frame, 1, 0);
   draw_label(gs, d, 206);
-  font_draw_text(50, 360, kDescriptions[d - 1][0], white(), a.font[0]);
-  font_draw_text(50, 420, kDescriptions[d - 1][1], white(), a.font[0]);
 
   gfx_set_blend(kBlendAlpha, 128);
   if (d > 1) draw_label(gs, d - 1, 72);
   if (d < 4) draw_label(gs, d + 1, 340);
   gfx_set_blend(kBlendNone, 0);
+  for (int line = 0; line < 2; ++line) {
+    const UiText text = ui_text_at(UiText::kEasyLine1, 2 * (d - 1) + line);
+    font_draw_text(50, kDescriptionY[line], ui_text(gs, text), white(), a.font[0], black());
+  }
 
   const int32_t* cleared = gs.save.cleared_marks;
   if (cleared[d - 1] == 1 && cleared[4 + d - 1] == 1) gfx_draw_rotated(230, 210, 1.0, 0.0, a.img_title_mark, 1, 0);

@@ -1,5 +1,6 @@
 // Screen 1: the five items of the title menu.
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -8,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kItems[5] = {"放送開始", "演題練習", "成績確認", "設定変更", "放送終了"};
+constexpr UiText kItems[5] = {UiText::kMenuStart, UiText::kMenuPractice, UiText::kMenuRecords,
+                              UiText::kMenuSettings, UiText::kMenuQuit};
 
 // Each choice first makes sure the record files exist, then reads what its
 // screen shows.
@@ -57,7 +59,7 @@ void draw_main_menu(const GameState& gs) {
   gfx_draw(148, 50, gs.assets.img_title_logo, 1);
   for (int i = 0; i < 5; ++i) {
     const bool current = gs.menu.cursor == i + 1;
-    font_draw_text(400, 240 + 30 * i, kItems[i], current ? white() : grey(), gs.assets.font[1],
+    font_draw_text(400, 240 + 30 * i, ui_text(gs, kItems[i]), current ? white() : grey(), gs.assets.font[1],
                    current ? gfx_rgb(128, 64, 0) : gfx_rgb(64, 32, 0));
   }
 }

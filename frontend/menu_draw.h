@@ -3,10 +3,9 @@
 
 #include <cstdint>
 
-struct GameState;
+#include "app/ui_texts.h"
 
-// Shown in place of a card name (and of a comment) the player has not earned.
-inline constexpr const char* kHiddenCardText = "？？？？？？？？？？？？？？？？？？？？？";
+struct GameState;
 
 uint32_t white();
 uint32_t black();
@@ -15,12 +14,17 @@ uint32_t yellow();
 // Cards the player has captured.
 uint32_t light_cyan();
 
-// The screen's English title at the top left and its Japanese subtitle below.
-void draw_screen_heading(const GameState& gs, const char* english, const char* japanese);
-// The difficulty row name ("イージー" .. "ブルータル", row 1..5) centred over
-// the card list, as the practice list and the records' card page show it.
+// The screen's English title at the top left and its subtitle below.
+void draw_screen_heading(const GameState& gs, const char* title, const char* subtitle);
+void draw_screen_heading(const GameState& gs, UiText title, UiText subtitle);
+// The difficulty row name (Easy .. Brutal, row 1..5) centred over the card
+// list, as the practice list and the records' card page show it.
 void draw_row_label(const GameState& gs, int row);
-// "風森カザ" for side 1, "竜胆リン" for side 2.
-const char* character_name(int side);
-// The four arrows around the row and character names.
-void draw_choice_arrows(const GameState& gs);
+// The name of difficulty `row` at height y: Japanese at its own x, the other
+// languages centred on `centre`.
+void draw_difficulty_name(const GameState& gs, int row, int y, int centre, const int (&japanese_x)[5]);
+// Kaza for side 1, Rin for side 2, in the player's language.
+const char* character_name(const GameState& gs, int side);
+// The character's name at the left of the row line, and the four arrows
+// around it and the row name; the right arrow keeps clear of a long name.
+void draw_character_choice(const GameState& gs, bool arrows);

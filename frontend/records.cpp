@@ -3,6 +3,8 @@
 // (list_cursor 2, cursor the difficulty, side the character).
 #include "app/game_state.h"
 #include "app/game_texts.h"
+#include "app/ui_texts.h"
+#include "render/number.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -15,16 +17,16 @@ namespace {
 void draw_sales_page(const GameState& gs) {
   const int names = gs.assets.font[7];
   const int numbers = gs.assets.font[10];
-  font_draw_text(80, 100, character_name(1), white(), names);
-  font_draw_text(500, 100, character_name(2), white(), names);
-  static constexpr struct {
-    int x;
-    const char* text;
-  } kDifficulties[4] = {{290, "イージー"}, {290, "ノーマル"}, {297, "ハード"}, {275, "ルナティック"}};
+  font_draw_text(80, 100, character_name(gs, 1), white(), names);
+  font_draw_text(500, 100, character_name(gs, 2), white(), names);
+  static constexpr int kJapaneseX[5] = {290, 290, 297, 275, 275};
   for (int d = 1; d <= 4; ++d) {
-    font_draw_text(kDifficulties[d - 1].x, 70 + 60 * d, kDifficulties[d - 1].text, white(), names);
-    font_draw_format(80, 100 + 60 * d, white(), numbers, "%d", gs.save.score_table[score_cell(0, d)]);
-    font_draw_format(500, 100 + 60 * d, white(), numbers, "%d", gs.save.score_table[score_cell(1, d)]);
+    draw_difficulty_name(gs, d, 70 + 60 * d, 320, kJapaneseX);
+    for (int character = 0; character < 2; ++character) {
+      char sales[kGroupedDigitsSize];
+      group_digits(gs.save.score_table[score_cell(character, d)], sales);
+      font_draw_text(character == 0 ? 80 : 500, 100 + 60 * d, sales, white(), numbers);
+    }
   }
 }
 
@@ -34,8 +36,7 @@ void draw_spell_card_page(const GameState& gs) {
   const int character = m.side - 1;
   const int font = gs.assets.font[10];
   draw_row_label(gs, d);
-  font_draw_text(50, 100, character_name(m.side), white(), gs.assets.font[7]);
-  draw_choice_arrows(gs);
+  draw_character_choice(gs, true);
   for (int s = 1; s <= 10; ++s) {
     const HistoryCells cells = history_cells(attack_of_spell_number(s), d, character);
     const int challenges = gs.save.spell_history[cells.challenge];
@@ -44,7 +45,8 @@ void draw_spell_card_page(const GameState& gs) {
     const int y = 150 + 20 * (s - 1);
     font_draw_format(50, y, colour, font, "No.%d", 4 * (s - 1) + d);
     font_draw_text(115, y,
-                   challenges > 0 ? spell_card_name(gs.player_options.language, d, s, character) : kHiddenCardText,
+                   challenges > 0 ? spell_card_name(gs.player_options.language, d, s, character)
+                                  : ui_text(gs, UiText::kHiddenCard),
                    colour, font);
     font_draw_format(500, y, colour, font, "%d", captures);
     font_draw_text(530, y, "/", colour, font);
@@ -52,17 +54,17 @@ void draw_spell_card_page(const GameState& gs) {
   }
 }
 
-// The time is kept in frames, 60 to the second.
+// The time is kept in frames, 60 to the second, and shown as H:MM:SS.
 void draw_play_statistics(const GameState& gs) {
   const SaveState& s = gs.save;
   const int font = gs.assets.font[7];
   const int hours = s.play_frames / 216000;
   const int minutes = s.play_frames / 3600 - hours * 60;
   const int seconds = s.play_frames / 60 - (s.play_frames / 3600) * 60;
-  font_draw_format(220, 380, white(), font, "総プレイ回数　%d", s.play_count);
-  font_draw_format(220, 400, white(), font, "プレイ時間　%d:%d:%d", hours, minutes, seconds);
-  font_draw_format(220, 420, white(), font, "総クリア回数　%d", s.clear_count);
-  font_draw_text(220, 450, "決定ボタン:スコア/スペルカード切り替え", white(), gs.assets.font[19]);
+  font_draw_format(220, 380, white(), font, "%s%d", ui_text(gs, UiText::kPlayCount), s.play_count);
+  font_draw_format(220, 400, white(), font, "%s%d:%02d:%02d", ui_text(gs, UiText::kPlayTime), hours, minutes, seconds);
+  font_draw_format(220, 420, white(), font, "%s%d", ui_text(gs, UiText::kClearCount), s.clear_count);
+  font_draw_text(220, 450, ui_text(gs, UiText::kRecordsHint), white(), gs.assets.font[19]);
 }
 
 }  // namespace
@@ -92,7 +94,7 @@ void records_input(GameState& gs) {
 }
 
 void draw_records(const GameState& gs) {
-  draw_screen_heading(gs, "RESULT", "公演記録");
+  draw_screen_heading(gs, UiText::kHeadingRecords, UiText::kSubtitleRecords);
   if (gs.menu.list_cursor == 2) {
     draw_spell_card_page(gs);
   } else {

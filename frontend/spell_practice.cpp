@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "app/game_texts.h"
+#include "app/ui_texts.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -14,14 +15,6 @@
 namespace {
 
 constexpr int kExtraRow = 5;
-
-constexpr const char* kExtraConditions[5] = {
-    "Normal以上でクリアする。自機は問わない",
-    "Normal以上でカザも竜胆もクリアする",
-    "Normal以上で65000000点以上獲得してクリアする。自機は問わない",
-    "スペルプラクティスでどちらか一方の自機で30枚以上取得する",
-    "スペルプラクティスでどちらか一方の自機でこれ以外の全てのスペカを取得する",
-};
 
 int cards_on_row(int row) { return row == kExtraRow ? 5 : 10; }
 
@@ -72,10 +65,10 @@ void draw_card_line(const GameState& gs, int row, int card) {
   const int y = 150 + 20 * (card - 1);
   const uint32_t colour = v.practice_captures > 0 ? light_cyan() : v.known ? white() : grey();
   font_draw_format(50, y, colour, font, "No.%d", row == kExtraRow ? 40 + card : 4 * (card - 1) + row);
-  const char* name = kHiddenCardText;
+  const char* name = ui_text(gs, UiText::kHiddenCard);
   if (v.known) {
     name = row == kExtraRow && v.practice_challenges == 0
-               ? "挑戦者歓迎中！！"
+               ? ui_text(gs, UiText::kChallengersWelcome)
                : spell_card_name(gs.player_options.language, row, card, gs.menu.side - 1);
   }
   font_draw_text(115, y, name, colour, font);
@@ -93,8 +86,8 @@ void draw_card_comment(const GameState& gs) {
   const bool extra = m.cursor == kExtraRow;
   if (view_card(gs, m.cursor, m.list_cursor, m.side).practice_captures <= 0) {
     if (extra) return;
-    font_draw_text(50, 380, kHiddenCardText, white(), font);
-    font_draw_text(50, 400, kHiddenCardText, white(), font);
+    font_draw_text(50, 380, ui_text(gs, UiText::kHiddenCard), white(), font);
+    font_draw_text(50, 400, ui_text(gs, UiText::kHiddenCard), white(), font);
     return;
   }
   const int top = extra ? 420 : 380;
@@ -138,21 +131,20 @@ void spell_practice_input(GameState& gs) {
 void draw_spell_practice(const GameState& gs) {
   const MenuState& m = gs.menu;
   const int font = gs.assets.font[10];
-  draw_screen_heading(gs, "SPELL PRACTICE", "演題練習");
+  draw_screen_heading(gs, UiText::kHeadingPractice, UiText::kSubtitlePractice);
   draw_row_label(gs, m.cursor);
-  font_draw_text(50, 100, character_name(m.side), white(), gs.assets.font[7]);
-  if (!gs.practice_focus) draw_choice_arrows(gs);
+  draw_character_choice(gs, !gs.practice_focus);
   for (int card = 1; card <= cards_on_row(m.cursor); ++card) draw_card_line(gs, m.cursor, card);
   if (gs.practice_focus) {
     font_draw_text(30, 130 + 20 * m.list_cursor, "→", yellow(), font);
     draw_card_comment(gs);
     if (m.cursor == kExtraRow) {
-      font_draw_text(50, 320, "挑戦可能条件", white(), font);
-      font_draw_text(50, 340, kExtraConditions[m.list_cursor - 1], white(), font);
+      font_draw_text(50, 320, ui_text(gs, UiText::kUnlockHeading), white(), font);
+      font_draw_text(50, 340, ui_text(gs, ui_text_at(UiText::kUnlock1, m.list_cursor - 1)), white(), font);
     }
   }
   if (m.cursor == kExtraRow) {
-    font_draw_text(50, 380, "この先には極悪非道な鬼畜弾幕が待ち構えています", white(), font);
-    font_draw_text(50, 400, "それでも挑戦しますか？", white(), font);
+    font_draw_text(50, 380, ui_text(gs, UiText::kExtraWarning1), white(), font);
+    font_draw_text(50, 400, ui_text(gs, UiText::kExtraWarning2), white(), font);
   }
 }

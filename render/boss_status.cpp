@@ -1,6 +1,7 @@
 #include "render/boss_status.h"
 
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "render/draw_util.h"
 
 namespace {
@@ -67,7 +68,7 @@ void draw_boss_status(GameState& gs) {
   draw_hp_bar(gs, b);
   if (b.hp != 0) draw_timer(gs, b);
   const uint32_t green = gfx_rgb(128, 255, 128), black = gfx_rgb(0, 0, 0);
-  if (gs.active_slot == 1) font_draw_text(32, 25, "Hane no Ito", green, a.font[11], black);
+  if (gs.active_slot == 1) font_draw_text(32, 25, ui_text(gs, UiText::kBossName), green, a.font[11], black);
   if (gs.practice_mode != 1 && b.spells_left >= 2) {
     for (int i = 0; i < b.spells_left; ++i) font_draw_text(32 + 10 * i, 35, "★", green, a.font[11], black);
   }

@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/game_texts.h"
+#include "app/ui_texts.h"
 #include "render/draw_util.h"
 
 namespace {
@@ -17,7 +18,7 @@ void draw_title_card(GameState& gs) {
   const int32_t n = gs.title_card_frames;
   const int alpha = n < 60 ? 4 * n : n < 240 ? 255 : 1215 - 4 * n;
   gfx_set_blend(kBlendAlpha, alpha);
-  gfx_draw(240, 330, gs.assets.img_talk_name, 1);
+  gfx_draw(240, 330, picture_in_language(gs, gs.assets.img_talk_name, gs.assets.img_talk_name_en), 1);
   gfx_set_blend(kBlendNone, 255);
   gs.title_card_frames += 1;
   if (gs.title_card_frames > 299) gs.dialogue.show_title_card = 0;

@@ -1,6 +1,7 @@
 // The game-over menu: back to the title or start again. A story run asks
 // first; a practice run, whose end always lands here, does not.
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "platform/platform.h"
 #include "frontend/menu_input.h"
 #include "render/menu_pages.h"
@@ -51,14 +52,14 @@ void game_over_menu_step(GameState& gs) {
 }
 
 void draw_game_over_menu(GameState& gs) {
-  static constexpr const char* kStoryItems[2] = {"タイトルへ戻る", "最初からやり直す"};
-  static constexpr const char* kPracticeItems[2] = {"タイトルへ戻る", "もう一度やり直す"};
+  static constexpr UiText kStoryItems[2] = {UiText::kBackToTitle, UiText::kRestart};
+  static constexpr UiText kPracticeItems[2] = {UiText::kBackToTitle, UiText::kPracticeRetry};
   const OverlayMenuState& m = gs.overlay_menus;
   const bool practice = gs.practice_mode == 1;
-  const char* title = practice ? "演目終演" : "満身創痍";
+  const UiText title = practice ? UiText::kPracticeOverTitle : UiText::kGameOverTitle;
   draw_menu_decoration(gs);
   if (m.game_over_page == kPageMain) {
-    draw_menu_page(gs, MenuPage{title, 210, nullptr, practice ? kPracticeItems : kStoryItems, 2, 260, 40},
+    draw_menu_page(gs, MenuPage{title, 210, false, practice ? kPracticeItems : kStoryItems, 2, 260, 40},
                    m.game_over_cursor);
   } else if (m.game_over_page == kPageConfirmTitle || m.game_over_page == kPageConfirmRestart) {
     draw_menu_page(gs, confirmation_page(title), m.game_over_cursor);

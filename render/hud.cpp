@@ -1,6 +1,7 @@
 #include "render/hud.h"
 
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "platform/platform.h"
 #include "render/number.h"
 
@@ -8,22 +9,22 @@ namespace {
 
 struct DifficultyLabel {
   int x;
-  const char* text;
+  UiText text;
   uint32_t colour, edge;
 };
 
 DifficultyLabel difficulty_label(int32_t difficulty) {
   switch (difficulty) {
     case 1:
-      return {500, "Easy", gfx_rgb(255, 255, 255), gfx_rgb(0, 255, 0)};
+      return {500, UiText::kHudEasy, gfx_rgb(255, 255, 255), gfx_rgb(0, 255, 0)};
     case 2:
-      return {490, "Normal", gfx_rgb(255, 255, 255), gfx_rgb(0, 0, 255)};
+      return {490, UiText::kHudNormal, gfx_rgb(255, 255, 255), gfx_rgb(0, 0, 255)};
     case 3:
-      return {500, "Hard", gfx_rgb(255, 255, 255), gfx_rgb(0, 0, 255)};
+      return {500, UiText::kHudHard, gfx_rgb(255, 255, 255), gfx_rgb(0, 0, 255)};
     case 4:
-      return {480, "Lunatic", gfx_rgb(255, 255, 255), gfx_rgb(255, 0, 255)};
+      return {480, UiText::kHudLunatic, gfx_rgb(255, 255, 255), gfx_rgb(255, 0, 255)};
     default:
-      return {490, "Brutal", gfx_rgb(255, 0, 255), gfx_rgb(255, 0, 0)};
+      return {490, UiText::kHudBrutal, gfx_rgb(255, 0, 255), gfx_rgb(255, 0, 0)};
   }
 }
 
@@ -40,28 +41,28 @@ void draw_side_hud(const GameState& gs) {
   const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(128, 128, 128);
 
   const DifficultyLabel d = difficulty_label(gs.difficulty);
-  font_draw_text(d.x, 25, d.text, d.colour, a.font[17], d.edge);
+  font_draw_text(d.x, 25, ui_text(gs, d.text), d.colour, a.font[17], d.edge);
 
-  font_draw_text(430, 75, "最大売上", grey, font);
+  font_draw_text(430, 75, ui_text(gs, UiText::kHudHiscore), grey, font);
   draw_number_right(a, 610, 75, grey, 10, 10, gs.hiscore);
-  font_draw_text(430, 105, "売上", white, font);
+  font_draw_text(430, 105, ui_text(gs, UiText::kHudScore), white, font);
   draw_number_right(a, 610, 105, white, 10, 10, gs.score);
 
-  font_draw_text(430, 135, "残り座布団", gfx_rgb(255, 0, 255), font);
+  font_draw_text(430, 135, ui_text(gs, UiText::kHudLives), gfx_rgb(255, 0, 255), font);
   draw_marks(135, a.img_frame_heart, 0, 15, gs.lives - 1);
-  font_draw_text(430, 165, "会心のネタ", gfx_rgb(0, 255, 0), font);
+  font_draw_text(430, 165, ui_text(gs, UiText::kHudBombs), gfx_rgb(0, 255, 0), font);
   draw_marks(165, a.img_frame_star, 1, 16, gs.bombs);
 
   const uint32_t orange = gfx_rgb(255, 128, 0), blue = gfx_rgb(0, 0, 255);
   gfx_draw(430, 195, a.img_item[1], 1);
-  font_draw_text(450, 195, "語彙力", orange, font);
+  font_draw_text(450, 195, ui_text(gs, UiText::kHudPower), orange, font);
   font_draw_format(540, 195, orange, font, "%.2lf/4.00", gs.power);
   gfx_draw(430, 225, a.img_item[0], 1);
-  font_draw_text(450, 225, "最大得点", blue, font);
+  font_draw_text(450, 225, ui_text(gs, UiText::kHudPointValue), blue, font);
   font_draw_format(540, 225, blue, font, "%d", gs.point_value);
 
-  font_draw_text(450, 255, "グレイズ", grey, font);
+  font_draw_text(450, 255, ui_text(gs, UiText::kHudGraze), grey, font);
   draw_number_right(a, 580, 255, grey, 10, 10, gs.graze);
-  font_draw_text(450, 285, "弾数", white, font);
+  font_draw_text(450, 285, ui_text(gs, UiText::kHudBullets), white, font);
   draw_number_right(a, 580, 285, white, 10, 10, gs.bullet_count);
 }

@@ -83,23 +83,26 @@ void leaving_step(GameState& gs, OverlayMenuLocks& locks, int32_t page) {
 void draw_menu_decoration(GameState& gs) {
   gfx_set_filter(1);
   const double sway = 0.1 * std::sin(2.5 * gs.menu_wobble * kDegToRad);
-  gfx_draw_rotated(100, 300, 0.5, sway, gs.assets.img_ztower, 1, 0);
+  // At the right of the playfield, clear of the texts from x 50 to about 316.
+  gfx_draw_rotated(372, 300, 0.5, sway, gs.assets.img_ztower, 1, 0);
   gfx_set_filter(0);
   gs.menu_wobble += 1;
 }
 
 void draw_menu_page(const GameState& gs, const MenuPage& page, int32_t cursor) {
   const int font = gs.assets.font[0];
-  const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(128, 128, 128), black = gfx_rgb(0, 0, 0);
-  font_draw_text(50, page.title_y, page.title, white, font, black);
-  if (page.question) font_draw_text(100, 300, page.question, white, font, black);
+  // The items away from the cursor are a light grey: the darker grey of old
+  // fell below a 4.5:1 contrast on the blue tint.
+  const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(160, 160, 160), black = gfx_rgb(0, 0, 0);
+  font_draw_text(50, page.title_y, ui_text(gs, page.title), white, font, black);
+  if (page.question) font_draw_text(100, 300, ui_text(gs, UiText::kConfirmQuestion), white, font, black);
   for (int i = 0; i < page.item_count; ++i) {
     const uint32_t colour = cursor == i + 1 ? white : grey;
-    font_draw_text(100, page.first_item_y + i * page.item_pitch, page.items[i], colour, font, black);
+    font_draw_text(100, page.first_item_y + i * page.item_pitch, ui_text(gs, page.items[i]), colour, font, black);
   }
 }
 
-MenuPage confirmation_page(const char* title) {
-  static constexpr const char* kYesNo[2] = {"はい", "いいえ"};
-  return MenuPage{title, 250, "本当に良いですか？", kYesNo, 2, 380, 40};
+MenuPage confirmation_page(UiText title) {
+  static constexpr UiText kYesNo[2] = {UiText::kYes, UiText::kNo};
+  return MenuPage{title, 250, true, kYesNo, 2, 380, 40};
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "app/ui_texts.h"
+
 struct GameState;
 struct OverlayMenuLocks;
 
@@ -36,14 +38,14 @@ void draw_menu_decoration(GameState& gs);
 // A page: its title, the question of a confirmation, and its items with the
 // one under the cursor in white.
 struct MenuPage {
-  const char* title;
+  UiText title;
   int title_y;
-  const char* question;  // nullptr on a main page
-  const char* const* items;
+  bool question;  // a confirmation page asks "are you sure?"
+  const UiText* items;
   int item_count;
   int first_item_y, item_pitch;
 };
 void draw_menu_page(const GameState& gs, const MenuPage& page, int32_t cursor);
 
 // The confirmation page under a menu's title.
-MenuPage confirmation_page(const char* title);
+MenuPage confirmation_page(UiText title);

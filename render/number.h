@@ -11,3 +11,9 @@ struct AssetSlots;
 // bonus run dry) gets a minus sign one pitch left of its digits.
 void draw_number_right(const AssetSlots& a, int x, int y, uint32_t colour, int font_index, int pitch,
                        int64_t value);
+
+// Room for the longest grouped 64-bit number: "-9,223,372,036,854,775,808".
+inline constexpr int kGroupedDigitsSize = 28;
+
+// `value` with its digits in groups of three: 2028520 reads "2,028,520".
+void group_digits(int64_t value, char (&out)[kGroupedDigitsSize]);

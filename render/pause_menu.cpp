@@ -1,6 +1,7 @@
 // The pause menu: resume, back to the title or restart, the last two after
 // a yes/no question.
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "platform/platform.h"
 #include "frontend/menu_input.h"
 #include "render/menu_pages.h"
@@ -49,12 +50,12 @@ void pause_menu_step(GameState& gs) {
 }
 
 void draw_pause_menu(GameState& gs) {
-  static constexpr const char* kItems[3] = {"一時停止を解除する", "タイトルへ戻る", "最初からやり直す"};
+  static constexpr UiText kItems[3] = {UiText::kPauseResume, UiText::kBackToTitle, UiText::kRestart};
   const OverlayMenuState& m = gs.overlay_menus;
   draw_menu_decoration(gs);
   if (m.pause_page == kPageMain) {
-    draw_menu_page(gs, MenuPage{"一時停止", 210, nullptr, kItems, 3, 260, 40}, m.pause_cursor);
+    draw_menu_page(gs, MenuPage{UiText::kPauseTitle, 210, false, kItems, 3, 260, 40}, m.pause_cursor);
   } else if (m.pause_page == kPageConfirmTitle || m.pause_page == kPageConfirmRestart) {
-    draw_menu_page(gs, confirmation_page("一時停止"), m.pause_cursor);
+    draw_menu_page(gs, confirmation_page(UiText::kPauseTitle), m.pause_cursor);
   }
 }

@@ -1,6 +1,7 @@
 // The banner frame and the card's name: both settle at frame 45, rise 358
 // pixels between frames 60 and 110, and stay at the top of the playfield.
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "render/boss_status.h"
 #include "render/draw_util.h"
 #include "render/number.h"
@@ -77,13 +78,13 @@ void draw_spell_bonus_line(GameState& gs, const BossSlot& b) {
   const int font = a.font[15], y = 57;
   const uint32_t cyan = gfx_rgb(85, 255, 255), white = gfx_rgb(255, 255, 255);
   set_status_line_blend(gs);
-  font_draw_text(198, y, "Bonus", cyan, font);
+  font_draw_text(198, y, ui_text(gs, UiText::kBonusLabel), cyan, font);
   if (b.capture_failed != 0) {
-    font_draw_text(248, y, "Failed", white, font);
+    font_draw_text(248, y, ui_text(gs, UiText::kBonusFailed), white, font);
   } else {
     draw_number_right(a, 287, y, white, 15, 7, b.bonus);
   }
-  font_draw_text(303, y, "History", cyan, font);
+  font_draw_text(303, y, ui_text(gs, UiText::kHistoryLabel), cyan, font);
   // Two two-digit counts, captures first; 100 and more read "99+".
   const bool many_captures = b.captures >= 100;
   if (b.captures < 10) font_draw_text(356, y, "0", white, font);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "render/draw_util.h"
 #include "render/spell_card.h"
 #include "shooter/bullet_pool.h"
@@ -22,7 +23,7 @@ double ring_alpha(int32_t n) {
 
 // Four turning wheels and two sets of diagonal rows drifting apart.
 void draw_rings(GameState& gs, BossSlot& b) {
-  const int image = gs.assets.img_spell_string;
+  const int image = picture_in_language(gs, gs.assets.img_spell_string, gs.assets.img_spell_string_en);
   const int32_t n = b.cutin_ring_ticks;
   gfx_set_blend(kBlendAlpha, px(ring_alpha(n)));
   for (int s = 0; s < 360; s += 45) {

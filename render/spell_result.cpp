@@ -1,4 +1,5 @@
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "render/draw_util.h"
 #include "render/spell_card.h"
 
@@ -6,14 +7,14 @@ void draw_spell_result(GameState& gs, BossSlot& b) {
   const AssetSlots& a = gs.assets;
   const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(128, 128, 128), black = gfx_rgb(0, 0, 0);
   if (b.capture_failed != 0) {
-    font_draw_text(104, 120, "BONUS FAILED...", gfx_rgb(196, 196, 196), a.font[0], black);
+    font_draw_text(104, 120, ui_text(gs, UiText::kResultFailed), gfx_rgb(196, 196, 196), a.font[0], black);
   } else {
-    font_draw_text(49, 120, "GET SPELL CARD BONUS!!", gfx_rgb(128, 128, 255), a.font[0], black);
+    font_draw_text(49, 120, ui_text(gs, UiText::kResultWon), gfx_rgb(128, 128, 255), a.font[0], black);
     font_draw_format(189, 160, white, a.font[10], "%d", b.bonus);
   }
-  font_draw_format(144, 230, white, a.font[12], "撃破時間 %d.", b.spell_secs);
+  font_draw_format(144, 230, white, a.font[12], "%s%d.", ui_text(gs, UiText::kResultGameTime), b.spell_secs);
   font_draw_format(274, 240, white, a.font[13], "%ds", b.spell_frames);
-  font_draw_format(144, 255, grey, a.font[12], "実時間　 %d.", b.real_secs);
+  font_draw_format(144, 255, grey, a.font[12], "%s%d.", ui_text(gs, UiText::kResultRealTime), b.real_secs);
   font_draw_format(274, 265, grey, a.font[13], "%ds", b.real_frac);
 
   if (!frozen(gs)) b.result_frames += 1;

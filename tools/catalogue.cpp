@@ -16,7 +16,9 @@ constexpr Entry se(std::string_view p) { return {p, Kind::sound}; }
 constexpr Entry kEntries[] = {
     // Loading screen.
     img("img/back/title/LoadBack.png", 640, 480),
+    img("img/back/title/LoadBack_en.png", 640, 480),
     sheet("img/system/others/state.png", 1, 2, 123, 28),
+    sheet("img/system/others/state_en.png", 1, 2, 123, 28),
     img("img/system/others/black.png", 32, 32),
     img("img/system/title/icon.png", 200, 52),
     img("img/system/title/triicon.png", 24, 24),
@@ -30,7 +32,10 @@ constexpr Entry kEntries[] = {
     img("img/back/title/title2.png", 640, 480),
     img("img/system/title/PlayerK.png", 400, 240),
     img("img/system/title/PlayerR.png", 400, 240),
+    img("img/system/title/PlayerK_en.png", 400, 240),
+    img("img/system/title/PlayerR_en.png", 400, 240),
     sheet("img/system/title/Difficult.png", 1, 4, 198, 67),
+    sheet("img/system/title/Difficult_en.png", 1, 4, 198, 67),
     img("img/system/title/DFrame.png", 256, 96),
 
     // Portraits: all one size, since the cut-in stretches enemy1 to 416 x 448.
@@ -62,9 +67,11 @@ constexpr Entry kEntries[] = {
     img("img/system/stgframe/frame_heart.png", 180, 15),
     img("img/system/others/spellframe.png", 256, 48),
     img("img/system/others/spellstring.png", 128, 20),
+    img("img/system/others/spellstring_en.png", 128, 20),
     img("img/system/others/ZTower.png", 256, 512),
     img("img/system/others/EMarker.png", 48, 16),
     img("img/enemy/boss/talk/Ename.png", 384, 120),
+    img("img/enemy/boss/talk/Ename_en.png", 384, 120),
     img("img/enemy/boss/talk/talkframe.png", 544, 110),
     img("img/enemy/boss/talk/talkframe2.png", 544, 110),
 

@@ -113,7 +113,7 @@ void logo(Canvas& cv) {
        1.0, 2.5, pal::deep_red);
 }
 
-void loading_back(Canvas& cv) {
+void loading_back(Canvas& cv, const char* announcement) {
   cairo_t* cr = cv.cr;
   set(cr, pal::night);
   cairo_paint(cr);
@@ -131,12 +131,11 @@ void loading_back(Canvas& cv) {
   lantern(cr, 550, 150, 110, pal::red, "席");
   text(cr, {Face::brush, 72, false}, "寄席弾幕", 320, 230, Align::centre, pal::paper, 1.0, 3,
        pal::ink);
-  text(cr, {Face::serif, 18, true}, "まもなく開演いたします", 320, 280, Align::centre,
-       pal::light_gold);
+  text(cr, {Face::serif, 18, true}, announcement, 320, 280, Align::centre, pal::light_gold);
 }
 
-void labels() {
-  const auto& st = assets::entry("img/system/others/state.png");
+void loading_labels(const char* path, const char* please_wait) {
+  const auto& st = assets::entry(path);
   render(st.path, [&](Canvas& cv) {
     // The two labels overlap on screen: the first keeps to its top half,
     // the second to its bottom half.
@@ -145,10 +144,15 @@ void labels() {
         text(cv.cr, {Face::serif, 13, true}, "Now Loading…", 120, 13, Align::right, pal::paper,
              1.0, 1.5, pal::deep_red);
       else
-        text(cv.cr, {Face::serif, 12, true}, "しばらくお待ちを", 120, 26, Align::right,
+        text(cv.cr, {Face::serif, 12, true}, please_wait, 120, 26, Align::right,
              pal::light_gold, 1.0, 1.5, pal::ink);
     });
   });
+}
+
+void labels() {
+  loading_labels("img/system/others/state.png", "しばらくお待ちを");
+  loading_labels("img/system/others/state_en.png", "One moment, please");
   render("img/system/title/icon.png", [](Canvas& cv) {
     cairo_t* cr = cv.cr;
     rounded_rect(cr, 2, 2, 196, 48, 8);
@@ -187,16 +191,19 @@ void labels() {
 struct Rank {
   const char* jp;
   const char* en;
+  const char* romaji;
   uint32_t colour;
 };
 // The difficulties are the ranks of a storyteller's career.
-constexpr Rank kRanks[4] = {{"前座", "Easy", 0x2F8A4A},
-                            {"二ツ目", "Normal", 0x2B4BB0},
-                            {"真打", "Hard", 0xB3202A},
-                            {"名人", "Lunatic", 0x8A2AA0}};
+constexpr Rank kRanks[4] = {{"前座", "Easy", "Zenza", 0x2F8A4A},
+                            {"二ツ目", "Normal", "Futatsume", 0x2B4BB0},
+                            {"真打", "Hard", "Shin'uchi", 0xB3202A},
+                            {"名人", "Lunatic", "Meijin", 0x8A2AA0}};
 
-void difficulty() {
-  const auto& e = assets::entry("img/system/title/Difficult.png");
+// A plate of the label strip: the rank's name large, the difficulty small.
+// The English strip gives the difficulty large and the rank's romaji small.
+void difficulty_labels(const char* path, bool english) {
+  const auto& e = assets::entry(path);
   render(e.path, [&](Canvas& cv) {
     cv.each_cell(e, [&](int i, int, int) {
       cairo_t* cr = cv.cr;
@@ -207,12 +214,22 @@ void difficulty() {
       outline(cr, pal::gold, 2.5);
       rounded_rect(cr, 8, 8, 182, 51, 5);
       outline(cr, pal::light_gold, 1, 0.7);
-      text(cr, {Face::brush, 40, false}, kRanks[i].jp, 86, 50, Align::centre, pal::paper, 1.0, 2,
-           pal::ink);
-      text(cr, {Face::serif, 15, true}, kRanks[i].en, 186, 56, Align::right, pal::light_gold, 1.0,
-           1.5, pal::ink);
+      if (english) {
+        text(cr, {Face::serif, 34, true}, kRanks[i].en, 92, 46, Align::centre, pal::paper, 1.0, 2, pal::ink);
+        text(cr, {Face::serif, 13, true}, kRanks[i].romaji, 186, 58, Align::right, pal::light_gold, 1.0, 1.5,
+             pal::ink);
+      } else {
+        text(cr, {Face::brush, 40, false}, kRanks[i].jp, 86, 50, Align::centre, pal::paper, 1.0, 2, pal::ink);
+        text(cr, {Face::serif, 15, true}, kRanks[i].en, 186, 56, Align::right, pal::light_gold, 1.0, 1.5,
+             pal::ink);
+      }
     });
   });
+}
+
+void difficulty() {
+  difficulty_labels("img/system/title/Difficult.png", false);
+  difficulty_labels("img/system/title/Difficult_en.png", true);
   render("img/system/title/DFrame.png", [](Canvas& cv) {
     cairo_t* cr = cv.cr;
     // Surrounds the label drawn 32, 14 inside it; the middle stays clear.
@@ -238,7 +255,7 @@ void difficulty() {
 }
 
 void player_card(const char* path, const char* name, const char* reading, Rgb c,
-                 const char* const lines[4]) {
+                 const char* const lines[4], double name_size) {
   render(path, [&](Canvas& cv) {
     cairo_t* cr = cv.cr;
     rounded_rect(cr, 4, 4, 392, 232, 10);
@@ -246,7 +263,7 @@ void player_card(const char* path, const char* name, const char* reading, Rgb c,
     cairo_fill_preserve(cr);
     outline(cr, c, 3);
     gold_rule(cr, 12, 12, 376, 216, 0);
-    text(cr, {Face::brush, 46, false}, name, 28, 68, Align::left, pal::paper, 1.0, 2.5, c);
+    text(cr, {Face::brush, name_size, false}, name, 28, 68, Align::left, pal::paper, 1.0, 2.5, c);
     text(cr, {Face::serif, 14, true}, reading, 30, 90, Align::left, lighten(c, 0.5));
     cairo_move_to(cr, 26, 100.5);
     cairo_line_to(cr, 374, 100.5);
@@ -263,7 +280,8 @@ void make_title() {
   render("img/back/title/title1.png", stage_backdrop);
   render("img/back/title/title2.png", title_overlay);
   render("img/system/title/titlelogo.png", logo);
-  render("img/back/title/LoadBack.png", loading_back);
+  render("img/back/title/LoadBack.png", [](Canvas& cv) { loading_back(cv, "まもなく開演いたします"); });
+  render("img/back/title/LoadBack_en.png", [](Canvas& cv) { loading_back(cv, "The show begins shortly"); });
   labels();
   difficulty();
   static const char* const kKaza[4] = {"旅の風来坊。噂の高座を見物に来た。",
@@ -273,8 +291,17 @@ void make_title() {
                                       "ショット：花弁の四連射と竜胆の光線",
                                       "ボム：会心のネタ「満開竜胆」",
                                       "アイテム回収：広い範囲から引き寄せる"};
-  player_card("img/system/title/PlayerK.png", "風森カザ", "かざもり かざ", hex(0x2E9E83), kKaza);
-  player_card("img/system/title/PlayerR.png", "竜胆リン", "りんどう りん", hex(0x6A5AD8), kRin);
+  static const char* const kKazaEn[4] = {"A wanderer, come to see the talk of the town.",
+                                         "Shot: gale needles that stop and fly again",
+                                         "Zinger: \"A Gust of Laughter\"", "Hit box: very small"};
+  static const char* const kRinEn[4] = {"A regular of the hall, a gentian in her hair.",
+                                        "Shot: four petals and a gentian beam",
+                                        "Zinger: \"Gentians in Full Bloom\"",
+                                        "Items: drawn in from far around"};
+  player_card("img/system/title/PlayerK.png", "風森カザ", "かざもり かざ", hex(0x2E9E83), kKaza, 46);
+  player_card("img/system/title/PlayerR.png", "竜胆リン", "りんどう りん", hex(0x6A5AD8), kRin, 46);
+  player_card("img/system/title/PlayerK_en.png", "Kazamori Kaza", "Wandering wind", hex(0x2E9E83), kKazaEn, 40);
+  player_card("img/system/title/PlayerR_en.png", "Rindou Rin", "Gentian of the front row", hex(0x6A5AD8), kRinEn, 40);
 }
 
 }  // namespace gen
