@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "yose: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   InputScript script;
   if (!options.input_file.empty() && !load_input_script(options.input_file, script, error)) {
     std::fprintf(stderr, "yose: %s\n", error.c_str());

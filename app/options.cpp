@@ -8,7 +8,8 @@
 #include "save/player_options.h"
 
 const char* const kUsage =
-    "usage: yose [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw] [--seed N]\n"
+    "usage: yose [--help] [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw] [--seed N]
+"
     "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
     "            [--start story:D:C[:N] | --start practice:A:D:C] [--invincible]\n"
     "       yose --replay FILE [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw]\n"
@@ -89,7 +90,10 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
     };
     std::string v;
     int64_t n;
-    if (opt == "--windowed") {
+    if (opt == "--help" || opt == "-h") {
+      out.help = true;  // wins over everything else on the line
+      return true;
+    } else if (opt == "--windowed") {
       out.windowed = 1;
     } else if (opt == "--fullscreen") {
       out.windowed = 0;

@@ -23,6 +23,7 @@ struct Options {
   bool fast = false;      // pace without sleeping
   bool no_draw = false;   // run every scene without drawing or presenting a picture
   bool invincible = false;
+  bool help = false;      // print the usage and end
   bool has_seed = false;
   uint64_t seed = 0;
   std::string input_file;

@@ -86,15 +86,15 @@ void draw_bomb_b(GameState& gs, int32_t n) {
 void draw_bomb(GameState& gs) {
   gfx_set_blend(kBlendAlpha, 96);
   gfx_draw_stretched(27, 13, 419, 469, gs.assets.img_black[2], 1);
-  const int32_t n = gs.bomb_draw_ticks;
-  if (gs.character == 1) {
-    draw_bomb_b(gs, n);
-  } else {
-    // A 192 x 70 picture crossing from the right to the left.
-    gfx_set_blend(kBlendNone, 255);
-    gfx_set_filter(1);
-    gfx_draw_rotated(608 - 5 * n, n + 69, 2, 0, gs.assets.img_player_part[6], 1, 0);
-  }
+  if (gs.character == 1) draw_bomb_b(gs, gs.bomb_draw_ticks);
   restore_draw_state();
   if (!frozen(gs)) gs.bomb_draw_ticks += 1;
+}
+
+void draw_bomb_banner(GameState& gs, int32_t n) {
+  if (gs.character != 0) return;
+  // A 192 x 70 picture crossing from the right to the left.
+  gfx_set_filter(1);
+  gfx_draw_rotated(608 - 5 * n, n + 69, 2, 0, gs.assets.img_player_part[6], 1, 0);
+  restore_draw_state();
 }

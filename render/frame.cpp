@@ -1,5 +1,7 @@
 #include "render/frame.h"
 
+#include <algorithm>
+
 #include "app/game_state.h"
 #include "render/backgrounds.h"
 #include "render/bomb.h"
@@ -68,9 +70,15 @@ void draw_enemy_marker(const GameState& gs) {
 
 }  // namespace
 
+// With reduced flashing the flash shows at a quarter of its opacity.
 void draw_screen_flash(GameState& gs) {
   const int32_t n = gs.flash_ticks;
-  if (n > 59) gfx_set_blend(kBlendAlpha, 495 - 4 * n);
+  const int32_t opacity = n > 59 ? std::clamp(495 - 4 * n, 0, 255) : 255;
+  if (gs.player_options.reduce_flashing != 0) {
+    gfx_set_blend(kBlendAlpha, opacity / 4);
+  } else if (n > 59) {
+    gfx_set_blend(kBlendAlpha, 495 - 4 * n);
+  }
   gfx_circle(224, 240, n > 999 ? 0 : 9 * n, gfx_rgb(255, 255, 255), 1);
   if (!frozen(gs)) gs.flash_ticks += 1;
   if (gs.flash_ticks > gs.flash_length) {
@@ -84,6 +92,7 @@ void draw_screen_flash(GameState& gs) {
 void draw_frame(GameState& gs) {
   draw_background(gs);
   draw_effects(gs);
+  const int32_t bomb_frame = gs.bomb_draw_ticks;
   if (gs.bomb_active != 0) draw_bomb(gs);
   draw_boss(gs);
   draw_player(gs);
@@ -91,6 +100,7 @@ void draw_frame(GameState& gs) {
   draw_shots(gs);
   draw_items(gs);
   draw_bullets(gs);
+  if (gs.bomb_active != 0) draw_bomb_banner(gs, bomb_frame);
   if (gs.slow_mode != 0) {
     draw_hitbox_marker(gs);
   } else {

@@ -3,9 +3,23 @@
 #include "render/draw_util.h"
 #include "render/spell_card.h"
 
+namespace {
+
+// As a card ends its bullets turn into items that pour over this spot; a dark
+// plate under the headline and one under the times keep the text readable.
+void draw_result_plates(uint32_t black) {
+  gfx_set_blend(kBlendAlpha, 160);
+  gfx_box(40, 114, 408, 184, black, 1);
+  gfx_box(136, 225, 312, 284, black, 1);
+  gfx_set_blend(kBlendNone, 255);
+}
+
+}  // namespace
+
 void draw_spell_result(GameState& gs, BossSlot& b) {
   const AssetSlots& a = gs.assets;
   const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(128, 128, 128), black = gfx_rgb(0, 0, 0);
+  draw_result_plates(black);
   if (b.capture_failed != 0) {
     font_draw_text(104, 120, ui_text(gs, UiText::kResultFailed), gfx_rgb(196, 196, 196), a.font[0], black);
   } else {

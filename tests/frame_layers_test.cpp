@@ -92,10 +92,39 @@ TEST_F(FrameTest, EveryLayerInItsPlace) {
   EXPECT_EQ(layers(frame()), (std::vector<std::string>{
                                  "background", "cut-in", "effects", "bomb", "back figure", "magic circle",
                                  "charge ring", "life circle", "boss", "player", "options", "shots", "items",
-                                 "bullets", "hitbox", "status", "banner", "result", "pause tint", "menu tower",
+                                 "bullets", "bomb", "hitbox", "status", "banner", "result", "pause tint", "menu tower",
                                  "pause menu", "game-over tint", "menu tower", "screen frame", "marker", "hud",
                                  "flash", "fade in", "leaving labels", "fade out",
                              }));
+}
+
+// The flash disc at frames 0, 59, 60, 100 and 130 of its run: with reduced
+// flashing at a quarter of its opacity, the same size and the same timing.
+TEST_F(FrameTest, ReducedFlashingShowsTheFlashAtAQuarterOfItsOpacity) {
+  boss_on_stage(1, 1);
+  const struct {
+    int32_t ticks;
+    int normal_mode, normal_param, reduced_param;
+  } cases[] = {{0, kBlendNone, 255, 63},
+               {59, kBlendNone, 255, 63},
+               {60, kBlendAlpha, 255, 63},
+               {100, kBlendAlpha, 95, 23},
+               {130, kBlendAlpha, 0, 0}};
+  for (const auto& c : cases) {
+    for (int32_t reduce : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "flash frame " << c.ticks << " reduce " << reduce);
+      gs->player_options.reduce_flashing = reduce;
+      gs->flash_active = 1;
+      gs->flash_length = 200;
+      gs->flash_ticks = c.ticks;
+      const std::vector<Call> calls = calls_of([&] { draw_screen_flash(*gs); });
+      ASSERT_EQ(calls.size(), 1u);
+      EXPECT_EQ(calls[0].w, 9 * c.ticks);
+      EXPECT_EQ(calls[0].blend, reduce ? kBlendAlpha : c.normal_mode);
+      EXPECT_EQ(calls[0].blend_param, reduce ? c.reduced_param : c.normal_param);
+      EXPECT_EQ(gs->flash_ticks, c.ticks + 1);
+    }
+  }
 }
 
 TEST_F(FrameTest, TheDialogueComesAfterThePanelAndBeforeTheFades) {

@@ -1,5 +1,6 @@
 // A spell card's banner, name, bonus line, cut-in and result text, and the
 // dialogue scene.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -112,6 +113,30 @@ TEST_F(SpellCardDrawTest, TheBannerLinesTurnHalfTransparentNearTheTopButNotTheRe
                         with_text(calls, "Bonus")[0]})
     EXPECT_EQ(c.blend_param, 128);
   EXPECT_EQ(with_text(calls, "GET SPELL CARD BONUS!!")[0].blend, kBlendNone);
+}
+
+// Items pour over the result as a card ends: every line of it stands on a
+// half-dark plate drawn before it.
+TEST_F(SpellCardDrawTest, TheResultTextStandsOnDarkPlates) {
+  card->result_shown = 1;
+  const std::vector<Call> calls = calls_of([&] { draw_spell_result(*gs, *card); });
+  std::vector<Call> plates;
+  for (const Call& c : calls) {
+    if (c.op == headless::Op::kBox) plates.push_back(c);
+    if (c.op != headless::Op::kText) continue;
+    EXPECT_EQ(plates.size(), 2u) << c.text << " is drawn after both plates";
+    const bool on_plate = std::any_of(plates.begin(), plates.end(), [&](const Call& p) {
+      return p.x <= c.x && c.x < p.x2 && p.y <= c.y && c.y + 14 < p.y2;
+    });
+    EXPECT_TRUE(on_plate) << c.text;
+  }
+  ASSERT_EQ(plates.size(), 2u);
+  for (const Call& p : plates) {
+    EXPECT_EQ(p.colour, gfx_rgb(0, 0, 0));
+    EXPECT_EQ(p.filled, 1);
+    EXPECT_EQ(p.blend, kBlendAlpha);
+    EXPECT_EQ(p.blend_param, 160);
+  }
 }
 
 TEST_F(SpellCardDrawTest, TheResultShowsForTwoSecondsThenClearsTheCard) {

@@ -82,6 +82,38 @@ TEST_F(SpritesDrawTest, AppearingBulletsShrinkIntoTheirSize) {
   EXPECT_DOUBLE_EQ(draw(*b).scale, 2.5) << "active, a scaled bullet takes its size";
 }
 
+// With reduced flashing an appearing bullet keeps its own size and blend at
+// half opacity; an active one is drawn as always, and the bullet itself is
+// left as it was.
+TEST_F(SpritesDrawTest, ReducedFlashingDrawsAppearingBulletsWithoutTheBloom) {
+  const struct {
+    int32_t reduce, phase, blend, scaled;
+    int mode, param;
+    double scale;
+  } cases[] = {
+      {0, 1, 1, 0, kBlendAdd, 255, 3},     {1, 1, 0, 0, kBlendAlpha, 128, 1}, {1, 1, 1, 0, kBlendAlpha, 128, 1},
+      {1, 1, 2, 0, kBlendAdd, 128, 1},     {1, 1, 1, 1, kBlendAlpha, 128, 2.5}, {1, 0, 1, 0, kBlendAlpha, 255, 1},
+      {1, 0, 2, 1, kBlendAdd, 255, 2.5},   {1, 0, 0, 0, kBlendNone, 255, 1},
+  };
+  Bullet* b = active_bullet(100, 100);
+  b->phase_length = 10;
+  b->scale = 2.5;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "reduce " << c.reduce << " phase " << c.phase << " blend " << c.blend);
+    gs->player_options.reduce_flashing = c.reduce;
+    b->phase = c.phase;
+    b->blend = c.blend;
+    b->scaled = c.scaled;
+    const Call call = draw(*b);
+    EXPECT_EQ(call.blend, c.mode);
+    EXPECT_EQ(call.blend_param, c.param);
+    EXPECT_DOUBLE_EQ(call.scale, c.scale);
+    EXPECT_EQ(b->phase, c.phase);
+    EXPECT_EQ(b->phase_timer, 0);
+    EXPECT_EQ(b->x, 100);
+  }
+}
+
 TEST_F(SpritesDrawTest, AnimatedBulletsCycleZeroOneTwoOne) {
   Bullet* b = active_bullet(100, 100);
   b->images[0] = gs->assets.img_bullet[22][0];
@@ -280,7 +312,7 @@ TEST_F(CharacterBTest, TheBombRingAssemblesPieceByPiece) {
 TEST_F(SpritesDrawTest, CharacterABombCrossesFromRightToLeft) {
   gs->bomb_active = 1;
   for (int n = 0; n < 3; ++n) {
-    const std::vector<Call> picture = with_image(calls_of([&] { draw_bomb(*gs); }), gs->assets.img_player_part[6]);
+    const std::vector<Call> picture = with_image(frame(), gs->assets.img_player_part[6]);
     ASSERT_EQ(picture.size(), 1u);
     EXPECT_EQ(picture[0].x, 608 - 5 * n);
     EXPECT_EQ(picture[0].y, n + 69);

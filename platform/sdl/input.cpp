@@ -128,6 +128,11 @@ struct Pad {
 };
 Pad pad;
 
+// Keys pressed since the last read. A tap shorter than a frame is pressed and
+// released between two reads, so the keyboard state never shows it; the
+// latch still reads it as held once.
+uint8_t pressed_since_read[256] = {};
+
 void open_first_pad() {
   for (int i = 0; i < SDL_NumJoysticks() && !pad.joystick; ++i) {
     if ((pad.joystick = SDL_JoystickOpen(i))) pad.id = SDL_JoystickInstanceID(pad.joystick);
@@ -163,7 +168,9 @@ void input_shutdown() {
 }
 
 void input_handle_event(const SDL_Event& e) {
-  if (e.type == SDL_JOYDEVICEADDED && !pad.joystick) {
+  if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
+    pressed_since_read[key_code_for(e.key.keysym.scancode)] = 1;  // code 0: a key the game has no code for
+  } else if (e.type == SDL_JOYDEVICEADDED && !pad.joystick) {
     open_first_pad();
   } else if (e.type == SDL_JOYDEVICEREMOVED && e.jdevice.which == pad.id) {
     close_pad();
@@ -176,7 +183,9 @@ void input_handle_event(const SDL_Event& e) {
 using namespace sdlbk;
 
 void inp_key_states(uint8_t out[256]) {
-  std::fill_n(out, 256, 0);
+  std::copy_n(pressed_since_read, 256, out);
+  std::fill_n(pressed_since_read, 256, 0);
+  out[0] = 0;
   int count = 0;
   const Uint8* keys = SDL_GetKeyboardState(&count);
   if (!keys) return;

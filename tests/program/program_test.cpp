@@ -101,6 +101,15 @@ TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
   }
 }
 
+TEST_F(ProgramTest, HelpPrintsTheUsageAndEndsWithStatus0) {
+  for (const char* args : {"--help", "-h", "--frames 5 --help --turbo"}) {
+    EXPECT_EQ(run(args), 0) << args;
+    EXPECT_EQ(read("stdout.txt").rfind("usage: yose [--help]", 0), 0u) << read("stdout.txt");
+    EXPECT_EQ(read("stderr.txt"), "") << args;
+    EXPECT_FALSE(fs::exists(dir_ / "PadConfig.svd")) << "the game started for " << args;
+  }
+}
+
 // Through the loading screen to the main menu, the music one step down in
 // the settings, back out, and "放送終了": the program ends by itself.
 TEST_F(ProgramTest, SettingsThenQuitFromTheMainMenu) {

@@ -72,6 +72,29 @@ SDL_Event key_down(SDL_Scancode key) {
   return e;
 }
 
+SDL_Event key_up(SDL_Scancode key) {
+  SDL_Event e = key_down(key);
+  e.type = SDL_KEYUP;
+  return e;
+}
+
+// A tap pressed and released between two frames reads as held on the next
+// read only; auto-repeat and keys without a code add nothing.
+TEST_F(Input, TapBetweenTwoReadsIsHeldForOneRead) {
+  uint8_t keys[256];
+  for (SDL_Event e : {key_down(SDL_SCANCODE_Z), key_up(SDL_SCANCODE_Z), key_down(SDL_SCANCODE_UNKNOWN)})
+    SDL_PushEvent(&e);
+  SDL_Event repeat = key_down(SDL_SCANCODE_X);
+  repeat.key.repeat = 1;
+  SDL_PushEvent(&repeat);
+  sys_pump();
+  inp_key_states(keys);
+  for (int k = 0; k < 256; ++k) EXPECT_EQ(keys[k], k == key::kZ ? 1 : 0) << k;
+  sys_pump();
+  inp_key_states(keys);
+  EXPECT_EQ(keys[key::kZ], 0);
+}
+
 SDL_Event pointer(Uint32 type, int button) {
   const SDL_Rect r = sdlbk::question_button_rect(button);
   SDL_Event e{};
