@@ -8,8 +8,7 @@
 #include "save/player_options.h"
 
 const char* const kUsage =
-    "usage: yose [--help] [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw] [--seed N]
-"
+    "usage: yose [--help] [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw] [--seed N]\n"
     "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
     "            [--start story:D:C[:N] | --start practice:A:D:C] [--invincible]\n"
     "       yose --replay FILE [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw]\n"
