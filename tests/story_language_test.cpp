@@ -22,8 +22,8 @@ struct StoryInLanguage {
 
 const StoryInLanguage stories[] = {
     {kLanguageJapanese, "物真似「竜胆流・針千本」", "師匠の使いで、寄席の収録現場へ。", "やっぱり全部持ってっとくれ！"},
-    {kLanguageEnglish, "Impression \"Rindou School: A Thousand Needles\"",
-     "Sent by my master to a taping at the variety hall.", "Now take 'em away!"},
+    {kLanguageEnglish, "Mimicry \"Rindou's 1000 Needles\"",
+     "Sent by my master to a taping at the variety hall.", "Actually, take 'em all away!"},
 };
 
 void PrintTo(const StoryInLanguage& story, std::ostream* out) {
