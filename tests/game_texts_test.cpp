@@ -392,7 +392,7 @@ TEST(TextLanguages, EachLanguageReadsItsOwnFiles) {
   const Sample samples[] = {
       {"card name", "爆笑「笑いの波紋」", "Uproar \"Ripples of Laughter\"",
        [](int32_t l) { return spell_card_name(l, 1, 1, 0); }},
-      {"Rin's card 8", "物真似「竜胆流・針千本」", "Impression \"Rindou School: A Thousand Needles\"",
+      {"Rin's card 8", "物真似「竜胆流・針千本」", "Mimicry \"Rindou's 1000 Needles\"",
        [](int32_t l) { return spell_name(l, 3, 4, 1); }},
       {"comment", "残り時間が減るほど雨足が強くなる。", "The less time is left, the harder it pours.",
        [](int32_t l) { return card_comment(l, 5, 5, 1, 1); }},
@@ -400,7 +400,7 @@ TEST(TextLanguages, EachLanguageReadsItsOwnFiles) {
        [](int32_t l) { return dialogue_line(l, 0, 0, 0).text[0]; }},
       {"Rin's last line", "お前さん、案外この番組向きだよ。", "You might be made for this show after all, dear.",
        [](int32_t l) { return dialogue_line(l, 1, 1, 7).text[1]; }},
-      {"balloon", "やっぱり全部持ってっとくれ！", "Now take 'em away!", [](int32_t l) { return boss_words(l, 2); }},
+      {"balloon", "やっぱり全部持ってっとくれ！", "Actually, take 'em all away!", [](int32_t l) { return boss_words(l, 2); }},
   };
   for (const Sample& sample : samples) {
     EXPECT_STREQ(sample.text(kLanguageJapanese), sample.japanese) << sample.what;

@@ -23,8 +23,8 @@ struct Box {
 // The practice and records lists: the name at x 115, the capture count at 500.
 constexpr Box kListBox{10, 380};
 // The banner: the name ends at the playfield's right edge (x 416) and stays
-// on the ribbon (x 160..416), clear of the badge at its left end (up to x 200).
-constexpr Box kBannerBox{10, 216};
+// on the ribbon picture, x 160..416 (the longest names cover its badge).
+constexpr Box kBannerBox{10, 256};
 // The practice screen: comment lines from x 50 to the screen's edge.
 constexpr Box kCommentBox{10, 580};
 // The speech plate, 544 wide: text 30 in from its left edge, the inner gold
