@@ -199,7 +199,7 @@ void big_orb(cairo_t* cr, double cx, double cy, Rgb c) {
   cairo_stroke(cr);
   cairo_set_line_width(cr, 1.0);
   circle(cr, cx, cy, 16);
-  set(cr, c, 0.25);
+  set(cr, c, 0.15);
   cairo_stroke(cr);
   circle(cr, cx, cy, 3);
   set(cr, pale(c), 0.6);
@@ -341,8 +341,8 @@ void zabuton(cairo_t* cr, double cx, double cy, double half, Rgb c) {
   cairo_curve_to(cr, cx - s + 3, cy + s / 3, cx - s + 3, cy - s / 3, cx - s, cy - s);
   cairo_close_path(cr);
   radial(cr, cx - s * 0.2, cy - s * 0.25, s * 1.5,
-         {{0.0, {mix(c, pal::ink, 0.25), 1.0}}, {0.6, {mix(c, pal::ink, 0.5), 1.0}},
-          {1.0, {mix(c, pal::ink, 0.75), 1.0}}});
+         {{0.0, {mix(c, pal::ink, 0.45), 1.0}}, {0.6, {mix(c, pal::ink, 0.7), 1.0}},
+          {1.0, {mix(c, pal::ink, 0.85), 1.0}}});
   cairo_fill_preserve(cr);
   outline(cr, darken(c, 0.65), 1.6);
   // Seam just inside the edge.
