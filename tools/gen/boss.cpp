@@ -109,15 +109,16 @@ void magic_circles() {
 
 void gold_panel(cairo_t* cr) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 256, 256);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.96, 0.84, 0.45);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.84, 0.64, 0.22);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.95, 0.80, 0.40);
+  // Old, darkened gold, so that bright bullets stand out on it.
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.58, 0.45, 0.2);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.42, 0.3, 0.11);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.56, 0.43, 0.19);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
   cairo_rectangle(cr, 8, 8, 240, 240);
   cairo_fill(cr);
   // Gold leaf squares.
-  set(cr, {1, 0.95, 0.7}, 0.18);
+  set(cr, {1, 0.9, 0.6}, 0.14);
   cairo_set_line_width(cr, 1);
   for (int k = 8; k < 248; k += 30) {
     cairo_move_to(cr, k + 0.5, 8);
@@ -172,7 +173,7 @@ void seoi_panels() {
     // Bands of mist and a plum branch in flower.
     for (auto [y, w] : {std::pair{60.0, 150.0}, {180.0, 190.0}}) {
       rounded_rect(cr, 256 - w - 8, y, w, 28, 14);
-      set(cr, pal::paper, 0.85);
+      set(cr, pal::paper, 0.45);
       cairo_fill(cr);
     }
     cairo_move_to(cr, 20, 230);
@@ -216,7 +217,7 @@ void rings() {
   render("img/enemy/boss/others/Charge.png", [](Canvas& cv) {
     cairo_t* cr = cv.cr;
     radial(cr, 64, 64, 64,
-           {{0.0, {pal::light_gold, 0.0}}, {0.72, {pal::gold, 0.15}}, {0.86, {{1, 1, 0.9}, 1.0}},
+           {{0.0, {pal::light_gold, 0.0}}, {0.72, {pal::gold, 0.12}}, {0.86, {pal::light_gold, 0.9}},
             {1.0, {pal::gold, 0.0}}});
     cairo_paint(cr);
   });

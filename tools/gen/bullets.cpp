@@ -1,7 +1,12 @@
 // Enemy bullet sheets: one shape per sheet, ten colours across. Every bullet
-// has a dark rim so it reads on light backdrops and a white core so it reads
-// on dark ones. Elongated shapes point up: the game turns a bullet's top
-// towards its direction of motion.
+// has a deep-coloured body, so it reads on light backdrops, with a bright rim
+// and a small pale core, so it reads on dark ones. The game draws a bullet
+// additively at three times its size while it appears, and some attacks draw
+// theirs additively all the time: there the dark body adds next to no light
+// and the bullet shows as a thin coloured ring, so crowds of them never wash
+// the field out. Light stays in colour, never near white. Elongated shapes
+// point up: the game turns a bullet's top towards its direction of motion.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/gen/canvas.h"
@@ -12,7 +17,21 @@ namespace {
 
 using Path = void (*)(cairo_t*);
 
-// Halo, body with rim, then a white core: the same shape at three scales.
+// The body colour: the bullet's colour sunk nearly to black, a dark glass.
+Rgb deep(Rgb c) { return darken(c, 0.8); }
+// The rim is the bullet's own colour; the core is paler but never white.
+Rgb rim(Rgb c) { return c; }
+Rgb pale(Rgb c) { return mix(c, {0.9, 0.9, 0.9}, 0.45); }
+
+// A line a quarter of the shape's smaller half-extent wide, 1.1 to 2.2 pixels.
+double rim_width(cairo_t* cr) {
+  double x1, y1, x2, y2;
+  cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+  return std::clamp(std::min(x2 - x1, y2 - y1) / 2 * 0.25, 1.1, 2.2);
+}
+
+// Dim halo, deep body with a bright rim, then a pale core: the same shape at
+// three scales.
 void layered(cairo_t* cr, double cx, double cy, Path shape, Rgb c, double core = 0.5,
              double body = 0.84) {
   auto path = [&](double s) {
@@ -23,15 +42,15 @@ void layered(cairo_t* cr, double cx, double cy, Path shape, Rgb c, double core =
     cairo_restore(cr);
   };
   path(1.0);
-  set(cr, c, 0.38);
+  set(cr, c, 0.08);
   cairo_fill(cr);
   path(body);
-  set(cr, lighten(c, 0.12));
+  set(cr, deep(c), 0.85);
   cairo_fill_preserve(cr);
-  outline(cr, darken(c, 0.55), 1.0, 0.9);
+  outline(cr, rim(c), rim_width(cr));
   if (core <= 0) return;
-  path(core);
-  set(cr, lighten(c, 0.85), 0.95);
+  path(core * 0.6);
+  set(cr, pale(c), 0.9);
   cairo_fill(cr);
 }
 
@@ -136,53 +155,55 @@ void p_masu(cairo_t* cr) {
 
 void ring(cairo_t* cr, double cx, double cy, Rgb c) {
   circle(cr, cx, cy, 11.6);
-  set(cr, c, 0.3);
+  set(cr, c, 0.08);
   cairo_fill(cr);
-  cairo_set_line_width(cr, 5.0);
-  circle(cr, cx, cy, 8.2);
-  set(cr, darken(c, 0.5), 0.9);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, 3.6);
-  circle(cr, cx, cy, 8.2);
-  set(cr, lighten(c, 0.15));
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, 1.3);
-  circle(cr, cx, cy, 8.2);
-  set(cr, lighten(c, 0.85));
-  cairo_stroke(cr);
-  circle(cr, cx, cy, 4.5);
-  set(cr, c, 0.35);
+  circle(cr, cx, cy, 9.5);
+  set(cr, deep(c), 0.85);
   cairo_fill(cr);
+  cairo_set_line_width(cr, 2.4);
+  circle(cr, cx, cy, 8.2);
+  set(cr, rim(c));
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 0.8);
+  circle(cr, cx, cy, 8.2);
+  set(cr, pale(c));
+  cairo_stroke(cr);
 }
 
 void bubble(cairo_t* cr, double cx, double cy, Rgb c) {
   radial(cr, cx, cy, 14.5,
-         {{0.0, {c, 0.25}}, {0.72, {c, 0.45}}, {0.86, {lighten(c, 0.5), 1.0}}, {1.0, {c, 0.0}}});
+         {{0.0, {deep(c), 0.6}}, {0.75, {deep(c), 0.85}}, {0.87, {rim(c), 1.0}}, {1.0, {c, 0.0}}});
   circle(cr, cx, cy, 14.5);
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.0);
-  circle(cr, cx, cy, 12.6);
-  set(cr, darken(c, 0.5), 0.8);
+  circle(cr, cx, cy, 11.2);
+  set(cr, darken(c, 0.6), 0.8);
   cairo_stroke(cr);
-  cairo_set_line_width(cr, 2.0);
+  cairo_set_line_width(cr, 1.6);
   cairo_arc(cr, cx, cy, 8.5, kPi * 1.05, kPi * 1.45);
-  set(cr, {1, 1, 1}, 0.9);
+  set(cr, pale(c), 0.9);
   cairo_stroke(cr);
-  circle(cr, cx + 4, cy + 4, 1.6);
+  circle(cr, cx + 4, cy + 4, 1.4);
   cairo_fill(cr);
 }
 
 void big_orb(cairo_t* cr, double cx, double cy, Rgb c) {
-  glow(cr, cx, cy, 37, c, 0.55);
+  // Drawn large and additively in crowds: almost all of it is dark glass.
+  glow(cr, cx, cy, 34, c, 0.06);
   circle(cr, cx, cy, 26);
-  radial(cr, cx, cy, 26,
-         {{0.0, {{1, 1, 1}, 1.0}}, {0.5, {lighten(c, 0.6), 1.0}}, {0.92, {c, 1.0}},
-          {1.0, {darken(c, 0.35), 1.0}}});
+  set(cr, darken(c, 0.88), 0.85);
   cairo_fill(cr);
-  cairo_set_line_width(cr, 1.5);
-  circle(cr, cx, cy, 26);
-  set(cr, darken(c, 0.6), 0.8);
+  cairo_set_line_width(cr, 1.8);
+  circle(cr, cx, cy, 24.5);
+  set(cr, rim(c), 0.6);
   cairo_stroke(cr);
+  cairo_set_line_width(cr, 1.0);
+  circle(cr, cx, cy, 16);
+  set(cr, c, 0.15);
+  cairo_stroke(cr);
+  circle(cr, cx, cy, 3);
+  set(cr, pale(c), 0.6);
+  cairo_fill(cr);
 }
 
 void ember(cairo_t* cr, Rgb c) {
@@ -193,27 +214,27 @@ void ember(cairo_t* cr, Rgb c) {
   cairo_curve_to(cr, hx + 1, hy + 17, hx + 4, hy + 10, hx + 5.5, hy + 1);
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, hy, 0, 30);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.9);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.55);
   cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0.0);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
   cairo_fill(cr);
   circle(cr, hx, hy, 6.6);
-  set(cr, c, 0.4);
+  set(cr, c, 0.15);
   cairo_fill(cr);
   circle(cr, hx, hy, 5.2);
-  set(cr, lighten(c, 0.1));
+  set(cr, deep(c));
   cairo_fill_preserve(cr);
-  outline(cr, darken(c, 0.55), 1, 0.9);
-  circle(cr, hx, hy, 2.6);
-  set(cr, lighten(c, 0.85));
+  outline(cr, rim(c), 1.5);
+  circle(cr, hx, hy, 2.2);
+  set(cr, pale(c));
   cairo_fill(cr);
 }
 
 void ofuda(cairo_t* cr, double cx, double cy, Rgb c) {
   layered(cr, cx, cy, p_ofuda, c, 0.0, 0.92);
   rounded_rect(cr, cx - 4, cy - 7.5, 8, 15, 1);
-  set(cr, pal::paper);
+  set(cr, darken(mix(pal::paper, c, 0.3), 0.4));  // paper in the bullet's shade
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.4);
   set(cr, darken(c, 0.3));
@@ -234,7 +255,7 @@ void masu(cairo_t* cr, double cx, double cy, Rgb c) {
   cairo_line_to(cr, cx, cy + 4.2);
   cairo_line_to(cr, cx - 4.2, cy);
   cairo_close_path(cr);
-  set(cr, lighten(c, 0.85));
+  set(cr, pale(c));
   cairo_stroke(cr);
 }
 
@@ -252,13 +273,14 @@ void wisp(cairo_t* cr, double w, double h, Rgb c, int phase) {
     cairo_close_path(cr);
   };
   flame(1.05);
-  set(cr, c, 0.35);
+  set(cr, c, 0.15);
   cairo_fill(cr);
   flame(0.85);
-  set(cr, lighten(c, 0.15), 0.95);
-  cairo_fill(cr);
-  flame(0.5);
-  set(cr, lighten(c, 0.85), 0.95);
+  set(cr, deep(c));
+  cairo_fill_preserve(cr);
+  outline(cr, rim(c), 1.8);
+  flame(0.42);
+  set(cr, pale(c), 0.9);
   cairo_fill(cr);
 }
 
@@ -301,6 +323,10 @@ void drawn_row(const char* path, void (*draw)(cairo_t*, double, double, Rgb)) {
 }
 
 // The cushions come in five dyes; the first is the classic rakugo purple.
+// Their cloth is shaded dark, so cushions drawn additively glow only at the
+// seams, tassels and gold edge, an old gold that crowds of them cannot turn
+// white.
+constexpr Rgb kTrim = hex(0x9C7628);
 constexpr Rgb kCushion[5] = {hex(0x6A2C8E), hex(0xB3202A), hex(0x2B3F8C), hex(0xD08A1E),
                              hex(0x2F7A55)};
 
@@ -315,20 +341,21 @@ void zabuton(cairo_t* cr, double cx, double cy, double half, Rgb c) {
   cairo_curve_to(cr, cx - s + 3, cy + s / 3, cx - s + 3, cy - s / 3, cx - s, cy - s);
   cairo_close_path(cr);
   radial(cr, cx - s * 0.2, cy - s * 0.25, s * 1.5,
-         {{0.0, {lighten(c, 0.35), 1.0}}, {0.6, {c, 1.0}}, {1.0, {darken(c, 0.45), 1.0}}});
+         {{0.0, {mix(c, pal::ink, 0.45), 1.0}}, {0.6, {mix(c, pal::ink, 0.7), 1.0}},
+          {1.0, {mix(c, pal::ink, 0.85), 1.0}}});
   cairo_fill_preserve(cr);
   outline(cr, darken(c, 0.65), 1.6);
   // Seam just inside the edge.
   cairo_set_line_width(cr, 1.0);
   cairo_set_dash(cr, (const double[]){3, 2}, 2, 0);
   rounded_rect(cr, cx - s + 5, cy - s + 5, 2 * s - 10, 2 * s - 10, 4);
-  set(cr, lighten(c, 0.45), 0.8);
+  set(cr, rim(c), 0.5);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   for (int k = 0; k < 4; ++k) {
     double dx = (k % 2 ? 1 : -1), dy = (k / 2 ? 1 : -1);
     circle(cr, cx + dx * (s - 1), cy + dy * (s - 1), 3.2);
-    set(cr, pal::gold);
+    set(cr, kTrim);
     cairo_fill_preserve(cr);
     set(cr, darken(pal::gold, 0.5));
     cairo_stroke(cr);
@@ -337,7 +364,7 @@ void zabuton(cairo_t* cr, double cx, double cy, double half, Rgb c) {
     cairo_move_to(cr, cx - 5, cy + (k ? 5 : -5));
     cairo_line_to(cr, cx + 5, cy + (k ? -5 : 5));
   }
-  outline(cr, pal::gold, 2.2);
+  outline(cr, kTrim, 1.8);
 }
 
 void make_singles() {
@@ -447,7 +474,7 @@ void make_bullets() {
   drawn_row("img/system/bullets/shot03.png", ring);
   drawn_row("img/system/bullets/shot04.png", bubble);
   drawn_row("img/system/bullets/shot05.png", big_orb);
-  shaped_row("img/system/bullets/shot06.png", p_big_oval, 0.5);
+  shaped_row("img/system/bullets/shot06.png", p_big_oval, 0.3);
   shaped_row("img/system/bullets/shot07.png", p_rice, 0.45);
   shaped_row("img/system/bullets/shot08.png", p_drop, 0.45);
   shaped_row("img/system/bullets/shot09.png", p_seed, 0.4);
