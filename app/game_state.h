@@ -9,6 +9,7 @@
 #include "boss/boss_slot.h"
 #include "boss/dialogue_state.h"
 #include "boss/encounter_state.h"
+#include "frontend/controls_page.h"
 #include "frontend/menu_state.h"
 #include "render/draw_counters.h"
 #include "render/overlay_menus.h"
@@ -47,6 +48,7 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
   SaveState save;
   PlayerOptions player_options;  // Options.cfg
   MenuState menu;
+  ControlsState controls;  // the controls page and the key settings page
 
   // Loading screen and front-end fades.
   int32_t load_timer = 0;

@@ -2,28 +2,26 @@
 
 #include <algorithm>
 
-#include "platform/key_codes.h"
 #include "platform/platform.h"
 
-void sample_keys(InputState& in, const uint8_t key_states[256]) {
+void sample_keys(InputState& in, const uint8_t key_states[256], const KeyLayout& layout, uint32_t buttons) {
   for (int k = 0; k < 256; ++k) in.key_hold[k] = key_states[k] == 1 ? in.key_hold[k] + 1 : 0;
+  for (int b = 0; b < kKeyButtonCount; ++b) {
+    bool down = (buttons >> b) & 1u;
+    for (int32_t k : layout[b]) down = down || (k > 0 && k < 256 && in.key_hold[k] > 0);
+    in.key_button_hold[b] = down ? in.key_button_hold[b] + 1 : 0;
+  }
 }
 
 void sample_pad(InputState& in, uint32_t pad_bits) {
   for (int i = 0; i < 16; ++i) in.pad_hold[i] = (pad_bits >> i) & 1u ? in.pad_hold[i] + 1 : 0;
 
   // The longer of the two holds wins, so key and pad together make one press.
-  const struct {
-    int32_t bit;
-    int key;
-  } merges[] = {
-      {in.btn_left, key::kLeft},   {in.btn_up, key::kUp},     {in.btn_right, key::kRight},
-      {in.btn_down, key::kDown},   {in.btn_shot, key::kZ},    {in.btn_bomb, key::kX},
-      {in.btn_slow, key::kLeftShift}, {in.btn_skip, key::kLeftCtrl}, {in.btn_pause, key::kEscape},
-  };
-  for (const auto& m : merges) {
-    if (static_cast<uint32_t>(m.bit) > 15u) continue;
-    if (in.key_hold[m.key] > in.pad_hold[m.bit]) in.pad_hold[m.bit] = in.key_hold[m.key];
+  const int32_t bits[kKeyScreenshot] = {in.btn_up,   in.btn_down, in.btn_left, in.btn_right, in.btn_shot,
+                                        in.btn_bomb, in.btn_slow, in.btn_skip, in.btn_pause};
+  for (int b = 0; b < kKeyScreenshot; ++b) {
+    if (static_cast<uint32_t>(bits[b]) > 15u) continue;
+    if (in.key_button_hold[b] > in.pad_hold[bits[b]]) in.pad_hold[bits[b]] = in.key_button_hold[b];
   }
 }
 

@@ -6,8 +6,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "save/player_options.h"
+
 struct InputState {
   int32_t key_hold[256] = {};
+  // Hold counters of the keyboard's buttons (KeyButton order), each held
+  // while any of its keys is down.
+  int32_t key_button_hold[kKeyButtonCount] = {};
   int32_t pad_hold[16] = {};
   // Pad bit positions of the logical buttons; directions are fixed.
   int32_t btn_down = 0, btn_left = 1, btn_right = 2, btn_up = 3;
@@ -27,7 +32,13 @@ inline constexpr int32_t kPadConfigDefaults[6] = {600, 5, 4, 11, 6, 13};
 // any other reads as the nearest of 0, 50, ..., 1000.
 void use_pad_config(InputState& in, const std::optional<int32_t> (&cells)[6]);
 
-void sample_keys(InputState& in, const uint8_t key_states[256]);
+using KeyLayout = int32_t[kKeyButtonCount][kKeysPerButton];
+
+// Samples the keyboard through the player's layout. `buttons` (a bit per
+// KeyButton) are held besides whatever the keys say: an input script's or a
+// replay's buttons, which name the buttons and not the keys that drive them.
+void sample_keys(InputState& in, const uint8_t key_states[256], const KeyLayout& layout, uint32_t buttons = 0);
+// Samples pad 1 and merges the keyboard's buttons into it.
 void sample_pad(InputState& in, uint32_t pad_bits);
 // -1 for a bit above 15 (or negative), which no button can reach.
 int32_t button_hold(const InputState& in, int32_t bit);

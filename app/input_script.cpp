@@ -7,18 +7,17 @@
 
 #include "app/excerpt.h"
 #include "app/input.h"
-#include "platform/key_codes.h"
+
+// A script's buttons drive the keyboard's buttons of the same place.
+static_assert(int{kButtonPause} == int{kKeyPause} && kButtonScreenshot == int{kKeyScreenshot});
 
 namespace {
 
-constexpr const char* kButtonNames[kButtonCount] = {"up",   "down", "left", "right", "shot",
-                                                    "bomb", "slow", "skip", "pause"};
-constexpr int kButtonKeys[kButtonCount] = {key::kUp,   key::kDown,      key::kLeft,
-                                           key::kRight, key::kZ,        key::kX,
-                                           key::kLeftShift, key::kLeftCtrl, key::kEscape};
+constexpr const char* kButtonNames[kScriptButtonCount] = {"up",   "down", "left", "right", "shot",
+                                                          "bomb", "slow", "skip", "pause", "screenshot"};
 
-int button_index(const std::string& word) {
-  for (int i = 0; i < kButtonCount; ++i)
+int button_index(const std::string& word, int count) {
+  for (int i = 0; i < count; ++i)
     if (word == kButtonNames[i]) return i;
   return -1;
 }
@@ -52,7 +51,8 @@ bool read_entries(const std::string& text, const std::string& file_name, std::st
   return true;
 }
 
-std::string read_button_entry(const std::string& first, std::istream& rest, std::vector<InputScript::Entry>& entries) {
+std::string read_button_entry(const std::string& first, std::istream& rest, std::vector<InputScript::Entry>& entries,
+                              int button_count) {
   int64_t frame;
   if (!parse_whole_number(first, 0, INT64_MAX, frame)) return "expected a frame number, found '" + excerpt(first) + "'";
   if (!entries.empty() && frame <= entries.back().frame)
@@ -60,8 +60,8 @@ std::string read_button_entry(const std::string& first, std::istream& rest, std:
   uint32_t held = 0;
   std::string word;
   while (rest >> word) {
-    const int b = button_index(word);
-    if (b < 0) return "unknown button '" + excerpt(word) + "' (known: up down left right shot bomb slow skip pause)";
+    const int b = button_index(word, button_count);
+    if (b < 0) return "unknown button '" + excerpt(word) + "' (known:" + button_list((1u << button_count) - 1) + ")";
     held |= 1u << b;
   }
   entries.push_back({frame, held});
@@ -70,7 +70,7 @@ std::string read_button_entry(const std::string& first, std::istream& rest, std:
 
 std::string button_list(uint32_t held) {
   std::string names;
-  for (int b = 0; b < kButtonCount; ++b)
+  for (int b = 0; b < kScriptButtonCount; ++b)
     if (held & (1u << b)) names += std::string(" ") + kButtonNames[b];
   return names;
 }
@@ -78,7 +78,7 @@ std::string button_list(uint32_t held) {
 bool parse_input_script(const std::string& text, const std::string& file_name, InputScript& out, std::string& error) {
   out = InputScript{};
   return read_entries(text, file_name, error, [&out](const std::string& first, std::istringstream& words) {
-    if (first != "seed") return read_button_entry(first, words, out.entries);
+    if (first != "seed") return read_button_entry(first, words, out.entries, kScriptButtonCount);
     if (!out.entries.empty() || out.has_seed) return std::string("'seed' may only stand on the first line");
     std::string value, extra;
     int64_t seed;
@@ -131,12 +131,6 @@ uint32_t script_buttons_at(InputScript& script, int64_t pass) {
   return script.current;
 }
 
-void script_key_states(uint32_t held, uint8_t key_states[256]) {
-  std::memset(key_states, 0, 256);
-  for (int b = 0; b < kButtonCount; ++b)
-    if (held & (1u << b)) key_states[kButtonKeys[b]] = 1;
-}
-
 void button_holds(const InputState& in, int32_t (&holds)[kButtonCount]) {
   const int32_t bits[kButtonCount] = {in.btn_up,   in.btn_down, in.btn_left, in.btn_right, in.btn_shot,
                                       in.btn_bomb, in.btn_slow, in.btn_skip, in.btn_pause};
@@ -144,7 +138,7 @@ void button_holds(const InputState& in, int32_t (&holds)[kButtonCount]) {
 }
 
 void set_button_holds(InputState& in, const int32_t (&holds)[kButtonCount]) {
-  for (int b = 0; b < kButtonCount; ++b) in.key_hold[kButtonKeys[b]] = holds[b];
+  for (int b = 0; b < kButtonCount; ++b) in.key_button_hold[b] = holds[b];
 }
 
 uint32_t held_buttons(const InputState& in) {
@@ -153,6 +147,7 @@ uint32_t held_buttons(const InputState& in) {
   uint32_t held = 0;
   for (int b = 0; b < kButtonCount; ++b)
     if (holds[b] > 0) held |= 1u << b;
+  if (in.key_button_hold[kKeyScreenshot] > 0) held |= 1u << kButtonScreenshot;
   return held;
 }
 

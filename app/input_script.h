@@ -2,7 +2,7 @@
 // from which pass on. Text, one entry a line, '#' starts a comment:
 //   seed N                (optional, first entry only)
 //   FRAME [BUTTON ...]    from pass FRAME (0-based, increasing) exactly these are held
-// Buttons: up down left right shot bomb slow skip pause.
+// Buttons: up down left right shot bomb slow skip pause, and screenshot.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,10 @@ enum LogicalButton : int {
   kButtonUp, kButtonDown, kButtonLeft, kButtonRight, kButtonShot,
   kButtonBomb, kButtonSlow, kButtonSkip, kButtonPause, kButtonCount,
 };
+// The screenshot key can be named too; it is no button of the game.
+inline constexpr int kButtonScreenshot = kButtonCount;
+inline constexpr int kScriptButtonCount = kButtonCount + 1;
+inline constexpr uint32_t kGameButtons = (1u << kButtonCount) - 1;
 
 struct InputScript {
   struct Entry {
@@ -48,20 +52,21 @@ bool parse_whole_number(const std::string& word, int64_t min, int64_t max, int64
 // first line it finds wrong ("" means right), with "FILE:LINE: why" in error.
 using EntryReader = std::function<std::string(const std::string& first, std::istringstream& rest)>;
 bool read_entries(const std::string& text, const std::string& file_name, std::string& error, const EntryReader& entry);
-// A "FRAME [BUTTON ...]" line after the entries so far; "" or what is wrong.
-std::string read_button_entry(const std::string& first, std::istream& rest, std::vector<InputScript::Entry>& entries);
+// A "FRAME [BUTTON ...]" line after the entries so far, naming the first
+// `button_count` buttons (the game's, or those and the screenshot key); ""
+// or what is wrong.
+std::string read_button_entry(const std::string& first, std::istream& rest, std::vector<InputScript::Entry>& entries,
+                              int button_count);
 // The names of the held buttons, each after a space.
 std::string button_list(uint32_t held);
 
 // Buttons held at `pass`; passes must be asked for in increasing order.
 uint32_t script_buttons_at(InputScript& script, int64_t pass);
-// The keyboard picture of a set of held buttons: each button acts through its key.
-void script_key_states(uint32_t held, uint8_t key_states[256]);
 
-// The logical buttons the sampled counters show as held.
+// The logical buttons the sampled counters show as held, with the screenshot key.
 uint32_t held_buttons(const InputState& in);
 // How long each logical button has been held, in LogicalButton order; and
-// the same counters put back through the buttons' keys, as a script drives them.
+// the same counters put back as the keyboard's, as a script drives them.
 void button_holds(const InputState& in, int32_t (&holds)[kButtonCount]);
 void set_button_holds(InputState& in, const int32_t (&holds)[kButtonCount]);
 

@@ -5,7 +5,9 @@
 #include "app/game_state.h"
 #include "app/input_script.h"
 #include "app/loading_screen.h"
+#include "app/screenshot_key.h"
 #include "boss/encounter.h"
+#include "frontend/controls_page.h"
 #include "frontend/front_end.h"
 #include "platform/platform.h"
 #include "render/frame.h"
@@ -59,16 +61,19 @@ void run_scene(GameState& gs) {
 }
 
 bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool* presented, uint32_t* held) {
-  sample_keys(gs.input, input.key_states);
+  sample_keys(gs.input, input.key_states, gs.player_options.keys, input.buttons);
   sample_pad(gs.input, input.pad_bits);
+  controls_page_step(gs);
   if (held) *held = held_buttons(gs.input);
   run_scene(gs);
+  draw_controls_page(gs);
   frame_pacing(gs.pace, may_sleep);
   *presented = false;
   if (gs.func_state == kSceneQuit) return false;
   if (gs.func_state != kSceneGameSetUp) {
     gfx_flip();
     *presented = true;
+    screenshot_key(gs);
   }
   return true;
 }

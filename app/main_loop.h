@@ -14,9 +14,11 @@ void run_scene(GameState& gs);
 struct PassInput {
   const uint8_t* key_states;  // 256 bytes
   uint32_t pad_bits;
+  uint32_t buttons = 0;  // held besides the keys, a bit per KeyButton
 };
 
-// Runs one whole pass. Returns false once the loop is to end (quit scene).
+// Runs one whole pass, the screenshot key included. Returns false once the
+// loop is to end (quit scene).
 // `presented` tells whether the pass showed its picture; `held`, when given,
 // the logical buttons the pass sampled as held, named through the pad layout
 // as it stood before the scene could change it.

@@ -3,11 +3,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <vector>
 
 #include "app/excerpt.h"
+#include "app/focus_pause.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/quick_start.h"
@@ -15,16 +17,28 @@
 #include "app/state_dump.h"
 #include "app/ui_texts.h"
 #include "platform/key_codes.h"
+#include "frontend/settings_texts.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr const char* kBrushFontPath = "GameData/font/墨流毛筆フォント.ttf";
 
-// Fullscreen unless the player answers No, or no question box can be shown.
-bool choose_windowed(const Options& options, int32_t language) {
+// Fullscreen unless the player answers No, or no question box can be shown;
+// an answer the player asked to keep is kept in Options.cfg and the question
+// is not asked again until the settings bring it back.
+bool choose_windowed(const Options& options, PlayerOptions& player) {
   if (options.windowed >= 0) return options.windowed == 1;
-  return sys_ask_yes_no(ui_text(language, UiText::kStartupCaption), ui_text(language, UiText::kStartupQuestion)) != 1;
+  if (player.startup_screen != kStartupAsk) return player.startup_screen == kStartupWindowed;
+  int remember = 0;
+  const int answer = sys_ask_yes_no(ui_text(player.language, UiText::kStartupCaption),
+                                    ui_text(player.language, UiText::kStartupQuestion),
+                                    settings_text(player.language, SettingsText::kRememberAnswer), &remember);
+  if (remember && answer >= 0) {
+    player.startup_screen = answer == 1 ? kStartupFullscreen : kStartupWindowed;
+    store_player_options(kOptionsFile, player);
+  }
+  return answer != 1;
 }
 
 uint64_t choose_seed(const Options& options, const InputScript* script) {
@@ -121,10 +135,12 @@ bool close_outputs(const Options& options, const GameState& gs, int64_t passes, 
 }
 
 // The buttons of the coming pass: the watched replay's, the script's, or the
-// player's. While a replay is watched, the player's Escape leaves it.
+// player's, with a pause press when the window lost the focus in a run.
+// While a replay is watched, the player's Escape leaves it.
 void pass_buttons(ReplaySession& session, GameState& gs, InputScript* script, int64_t pass, uint8_t (&keys)[256],
-                  PassInput& input, bool& escape_held) {
+                  PassInput& input, bool& escape_held, FocusPause& focus) {
   input = PassInput{keys, 0};
+  const bool focus_lost = sys_take_focus_lost() != 0;
   if (session.watching) {
     uint8_t live[256];
     inp_key_states(live);
@@ -132,13 +148,13 @@ void pass_buttons(ReplaySession& session, GameState& gs, InputScript* script, in
     if (escape && !escape_held) stop_watching(session, gs);
     escape_held = escape;
   }
-  if (session.watching) {
-    script_key_states(watched_buttons(session), keys);
-  } else if (script) {
-    script_key_states(script_buttons_at(*script, pass), keys);
+  if (session.watching || script) {
+    std::memset(keys, 0, sizeof keys);
+    input.buttons = session.watching ? watched_buttons(session) & kGameButtons : script_buttons_at(*script, pass);
   } else {
     inp_key_states(keys);
     input.pad_bits = inp_pad_state(1);
+    input.buttons = focus_pause_buttons(focus, gs, focus_lost);
   }
 }
 
@@ -154,7 +170,8 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
   static GameState gs;
   gs.player_options = load_player_options(kOptionsFile, locale_language(std::getenv("LC_ALL"), std::getenv("LANG")));
   if (options.language >= 0) gs.player_options.language = options.language;  // this session only
-  if (choose_windowed(options, gs.player_options.language)) {
+  sys_set_window_scale(gs.player_options.window_scale);
+  if (choose_windowed(options, gs.player_options)) {
     sys_set_title(ui_text(gs, UiText::kWindowTitle));
     sys_set_windowed(1);
   }
@@ -180,12 +197,13 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
   }
   int64_t passes = 0;
   bool escape_held = false, matched = true;
+  FocusPause focus;
   uint8_t keys[256];
   while (!quit_signalled && sys_pump() == 0 && gfx_clear() == 0) {
     if (options.frames >= 0 && passes >= options.frames) break;
     replay_before_pass(session, gs);
     PassInput input;
-    pass_buttons(session, gs, script, passes, keys, input, escape_held);
+    pass_buttons(session, gs, script, passes, keys, input, escape_held, focus);
     bool presented = false;
     uint32_t held = 0;
     const bool go_on = main_loop_pass(gs, input, !options.fast, &presented, &held);
@@ -193,7 +211,7 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
     save_screenshots(options, passes, outputs);
     ++passes;
     std::string message;
-    const ReplayStep step = replay_after_pass(session, gs, held, message);
+    const ReplayStep step = replay_after_pass(session, gs, held & kGameButtons, message);
     if (step == ReplayStep::kKeepFailed) report(message);
     if (step == ReplayStep::kMismatch) {
       report(excerpt(options.replay_file) + ": " + message);

@@ -79,7 +79,7 @@ std::string read_frame_line(const std::string& first, std::istringstream& words,
     ended = true;
     return "";
   }
-  if (first != "check") return read_button_entry(first, words, out.inputs);
+  if (first != "check") return read_button_entry(first, words, out.inputs, kButtonCount);
   uint64_t value;
   std::string hex;
   if (!(words >> number) || !parse_whole_number(number, 0, INT64_MAX, frame) || !(words >> hex) ||

@@ -38,6 +38,7 @@ std::string state_dump_json(const GameState& gs, int64_t passes) {
   j.add_raw("language", gs.player_options.language == kLanguageEnglish ? "\"en\"" : "\"ja\"");
   j.add("menu_screen", gs.menu.menu_screen);
   j.add("cursor", gs.menu.cursor);
+  j.add("window_scale", gs.player_options.window_scale);
   j.add("difficulty", gs.difficulty);
   j.add("character", gs.character);
   j.add("practice_mode", gs.practice_mode);

@@ -1,27 +1,41 @@
-// Screen 4: volumes, stick dead zone and pad buttons, applied at once.
-// Rows 1..3 are values edited in place (editing), rows 4..8 take the pad
-// button held down while the row is highlighted, row 9 restores the
-// defaults and row 10 leaves.
+// Screen 4: volumes, stick dead zone and pad buttons, applied at once, then
+// the player's own options. Rows 1..3 are values edited in place (editing),
+// rows 4..8 take the pad button held down while the row is highlighted,
+// rows 9..12 (language, window size, start-up screen, reduced flashing)
+// change with left, right or decide and are kept in Options.cfg at once,
+// row 13 opens the key settings page, row 14 the controls page, row 15
+// restores the defaults and row 16 leaves.
+#include <algorithm>
+#include <cstdio>
+
 #include "app/game_state.h"
+#include "frontend/controls_page.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
+#include "frontend/settings_keys.h"
+#include "frontend/settings_texts.h"
 #include "platform/platform.h"
 #include "save/records.h"
 
 namespace {
 
-constexpr int kRows = 10;
+constexpr int kRows = 16;
+constexpr int kFirstButtonRow = 4, kLastButtonRow = 8;
+constexpr int kLanguageRow = 9, kWindowRow = 10, kStartupRow = 11, kFlashingRow = 12;
+constexpr int kKeysRow = 13, kControlsRow = 14, kDefaultsRow = 15, kBackRow = 16;
+constexpr int kRowX = 75, kValueX = 400, kFirstRowY = 80, kRowStep = 24;
 
-constexpr const char* kButtonRowFormats[5] = {
-    "パッド入力(ショット)　　  %d", "パッド入力(ボム)　　  %d", "パッド入力(低速)　　  %d",
-    "パッド入力(ポーズ)　　  %d",   "パッド入力(会話スキップ)　　  %d",
-};
+int row_y(int row) { return kFirstRowY + kRowStep * (row - 1); }
+
+const char* text(const GameState& gs, SettingsText id) { return settings_text(gs.player_options.language, id); }
+
+SettingsText offset(SettingsText first, int by) { return static_cast<SettingsText>(static_cast<int>(first) + by); }
 
 // The logical buttons of rows 4..8, in row order.
 int32_t* button_of_row(InputState& in, int row) {
   int32_t* buttons[5] = {&in.btn_shot, &in.btn_bomb, &in.btn_slow, &in.btn_pause, &in.btn_skip};
-  return buttons[row - 4];
+  return buttons[row - kFirstButtonRow];
 }
 
 int volume_percent(double volume) { return static_cast<int>(nearest_volume(volume) * 100 / 255); }
@@ -70,6 +84,39 @@ void move_or_step(GameState& gs, int direction) {
   }
 }
 
+// The window sizes offered in turn: 1x up to what the display holds, then fit (0).
+int32_t next_window_scale(int32_t scale, int direction) {
+  const int32_t top = sys_max_window_scale();
+  // Fit sits after the largest whole size.
+  const int32_t place = scale <= 0 ? top + 1 : std::min(scale, top);
+  const int32_t next = wrap_cursor(place, direction, top + 1);
+  return next == top + 1 ? 0 : next;
+}
+
+// Rows 9..12: one step of the player's option, applied and kept at once.
+void step_player_option(GameState& gs, int direction) {
+  PlayerOptions& o = gs.player_options;
+  switch (gs.menu.cursor) {
+    case kLanguageRow:
+      o.language = o.language == kLanguageJapanese ? kLanguageEnglish : kLanguageJapanese;
+      break;
+    case kWindowRow:
+      o.window_scale = next_window_scale(o.window_scale, direction);
+      sys_set_window_scale(o.window_scale);
+      break;
+    case kStartupRow:
+      o.startup_screen = (o.startup_screen + 3 + direction) % 3;
+      break;
+    case kFlashingRow:
+      o.reduce_flashing = !o.reduce_flashing;
+      break;
+    default:
+      return;
+  }
+  play_menu_sound(gs, se_choose);
+  store_player_options(kOptionsFile, o);
+}
+
 void restore_defaults(GameState& gs) {
   SaveState& s = gs.save;
   InputState& in = gs.input;
@@ -80,7 +127,8 @@ void restore_defaults(GameState& gs) {
   apply_se_volume(gs.assets, s.se_volume);
   in.pad_dead_zone = kPadConfigDefaults[0];
   apply_dead_zone(in);
-  for (int row = 4; row <= 8; ++row) *button_of_row(in, row) = kPadConfigDefaults[row - 3];
+  for (int row = kFirstButtonRow; row <= kLastButtonRow; ++row)
+    *button_of_row(in, row) = kPadConfigDefaults[row - kFirstButtonRow + 1];
   write_audio_config(s);
   write_pad_dead_zone(in);
   write_pad_buttons(in);
@@ -95,19 +143,29 @@ void leave(GameState& gs) {
 
 void decide(GameState& gs) {
   MenuState& m = gs.menu;
-  if (m.cursor == 9) {
+  if (m.cursor == kDefaultsRow) {
     play_menu_sound(gs, se_decide);
     restore_defaults(gs);
-  } else if (m.cursor == 10) {
+  } else if (m.cursor == kBackRow) {
     play_menu_sound(gs, se_decide);
     leave(gs);
   } else if (m.cursor <= 3 && !m.editing) {
     play_menu_sound(gs, se_decide);
     m.editing = 1;
+  } else if (m.cursor >= kLanguageRow && m.cursor <= kFlashingRow) {
+    step_player_option(gs, 1);
+  } else if (m.cursor == kKeysRow) {
+    play_menu_sound(gs, se_decide);
+    open_key_settings(gs);
+  } else if (m.cursor == kControlsRow) {
+    play_menu_sound(gs, se_decide);
+    gs.controls.page = kControlsShown;
   }
 }
 
 // On the button rows the bomb button is a button to assign, not a way out.
+bool cancel_leaves(int row) { return row <= 3 || (row >= kLanguageRow && row <= kDefaultsRow); }
+
 void cancel(GameState& gs) {
   MenuState& m = gs.menu;
   play_menu_sound(gs, se_cancel);
@@ -127,18 +185,35 @@ void cancel(GameState& gs) {
 // are not involved.
 void assign_held_pad_button(GameState& gs) {
   const int row = gs.menu.cursor;
-  if (row < 4 || row > 8) return;
+  if (row < kFirstButtonRow || row > kLastButtonRow) return;
   const uint32_t mask = inp_pad_state(1) & 0xFFFFu;
   if (mask <= 3 || (mask & 0xFu) != 0) return;
   int32_t held = 15;
   while (!(mask & (1u << held))) --held;
   int32_t* target = button_of_row(gs.input, row);
   const int32_t previous = *target;
-  for (int other = 4; other <= 8; ++other) {
+  for (int other = kFirstButtonRow; other <= kLastButtonRow; ++other) {
     int32_t* button = button_of_row(gs.input, other);
     if (button != target && *button == held) *button = previous;
   }
   *target = held;
+}
+
+// The value shown beside rows 9..12.
+const char* option_value(const GameState& gs, int row, char (&buffer)[32]) {
+  const PlayerOptions& o = gs.player_options;
+  switch (row) {
+    case kLanguageRow:
+      return text(gs, SettingsText::kLanguageName);
+    case kWindowRow:
+      if (o.window_scale <= 0) return text(gs, SettingsText::kWindowFit);
+      std::snprintf(buffer, sizeof buffer, "%dx", o.window_scale);
+      return buffer;
+    case kStartupRow:
+      return text(gs, offset(SettingsText::kStartupAsk, o.startup_screen >= 0 && o.startup_screen <= 2 ? o.startup_screen : 0));
+    default:
+      return text(gs, o.reduce_flashing ? SettingsText::kOn : SettingsText::kOff);
+  }
 }
 
 }  // namespace
@@ -147,30 +222,48 @@ void settings_input(GameState& gs) {
   MenuState& m = gs.menu;
   const InputState& in = gs.input;
   advance_menu_locks(m);
+  if (gs.controls.key_page) {
+    key_settings_input(gs);
+    return;
+  }
+  const bool option_row = m.cursor >= kLanguageRow && m.cursor <= kFlashingRow;
   if (pressed(gs, in.btn_up)) {
     move_or_step(gs, gs.menu.editing ? 1 : -1);
   } else if (pressed(gs, in.btn_down)) {
     move_or_step(gs, gs.menu.editing ? -1 : 1);
+  } else if (option_row && (pressed(gs, in.btn_left) || pressed(gs, in.btn_right))) {
+    step_player_option(gs, pressed(gs, in.btn_left) ? -1 : 1);
   } else if (pressed(gs, in.btn_shot)) {
     decide(gs);
-  } else if (cancel_pressed(gs) && (m.cursor <= 3 || m.cursor == 9)) {
+  } else if (cancel_pressed(gs) && cancel_leaves(m.cursor)) {
     cancel(gs);
   }
   assign_held_pad_button(gs);
 }
 
 void draw_settings(const GameState& gs) {
+  if (gs.controls.key_page) {
+    draw_key_settings(gs);
+    return;
+  }
   const MenuState& m = gs.menu;
   const InputState& in = gs.input;
   const int font = gs.assets.font[1];
-  draw_screen_heading(gs, "OPTION", "楽屋裏");
+  draw_screen_heading(gs, "OPTION", text(gs, SettingsText::kHeading));
   auto row_colour = [&](int row) { return m.editing && m.cursor == row ? yellow() : white(); };
-  font_draw_format(75, 80, row_colour(1), font, "BGM音量　　%d %%", volume_percent(gs.save.bgm_volume));
-  font_draw_format(75, 110, row_colour(2), font, "SE音量　　  %d %%", volume_percent(gs.save.se_volume));
-  font_draw_format(75, 140, row_colour(3), font, "パッドの遊び　　  %d", in.pad_dead_zone);
+  font_draw_format(kRowX, row_y(1), row_colour(1), font, text(gs, SettingsText::kBgmVolume), volume_percent(gs.save.bgm_volume));
+  font_draw_format(kRowX, row_y(2), row_colour(2), font, text(gs, SettingsText::kSeVolume), volume_percent(gs.save.se_volume));
+  font_draw_format(kRowX, row_y(3), row_colour(3), font, text(gs, SettingsText::kDeadZone), in.pad_dead_zone);
   const int32_t buttons[5] = {in.btn_shot, in.btn_bomb, in.btn_slow, in.btn_pause, in.btn_skip};
-  for (int i = 0; i < 5; ++i) font_draw_format(75, 170 + 30 * i, row_colour(4 + i), font, kButtonRowFormats[i], buttons[i]);
-  font_draw_text(75, 320, "設定をデフォルトに戻す", white(), font);
-  font_draw_text(75, 350, "タイトルに戻る", white(), font);
-  font_draw_text(45, 50 + 30 * m.cursor, "→", white(), font);
+  for (int i = 0; i < 5; ++i) {
+    const int row = kFirstButtonRow + i;
+    font_draw_format(kRowX, row_y(row), row_colour(row), font, text(gs, offset(SettingsText::kPadShot, i)),
+                     pad_button_number(buttons[i]));
+  }
+  for (int row = kLanguageRow; row <= kBackRow; ++row) {
+    font_draw_text(kRowX, row_y(row), text(gs, offset(SettingsText::kLanguage, row - kLanguageRow)), white(), font);
+    char buffer[32];
+    if (row <= kFlashingRow) font_draw_text(kValueX, row_y(row), option_value(gs, row, buffer), white(), font);
+  }
+  font_draw_text(45, row_y(m.cursor), "→", white(), font);
 }

@@ -12,6 +12,7 @@ constexpr int kX = 45;
 constexpr int kC = 46;
 constexpr int kRightShift = 54;
 constexpr int kSpace = 57;
+constexpr int kF1 = 59;
 constexpr int kF12 = 88;
 constexpr int kRightCtrl = 157;
 constexpr int kPrintScreen = 183;

@@ -18,10 +18,20 @@ void sys_set_log(int enabled);
 void fs_use_archives(int enabled);
 void fs_set_archive_ext(const char* ext);
 
-// A blocking yes/no question box shown before the window opens.
+// A blocking yes/no question box shown before the window opens, with a
+// check box below the buttons labelled `utf8_remember` (none when null),
+// which starts unticked and is told through *remember.
 // Returns 1 for yes, 0 for no, -1 when no box can be shown or it is closed
 // without an answer.
-int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text);
+int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text, const char* utf8_remember = nullptr,
+                   int* remember = nullptr);
+
+// The windowed size: `scale` times 640 x 480, or with 0 the largest size of
+// that shape the display holds. Before sys_init it sets the size the window
+// opens with; a fullscreen window takes it when it goes back to a window.
+void sys_set_window_scale(int scale);
+// The largest whole scale a window fits on the display at (at least 1).
+int sys_max_window_scale();
 
 // A font file usable by face name from font_create, for this process only.
 // The face is known both by the file's own family names and by its file stem.
@@ -30,7 +40,11 @@ void sys_remove_private_font(const char* path);
 
 int sys_init();  // 0 ok, -1 failure
 void sys_shutdown();
-int sys_pump();  // non-zero: quit requested
+// Handles the window's events, Alt+Enter and F11 (fullscreen <-> windowed)
+// among them. Non-zero: quit requested.
+int sys_pump();
+// 1 when the window lost the focus or was minimised since the last call.
+int sys_take_focus_lost();
 void sys_log_error(const char* utf8_line);
 int32_t sys_now_ms();  // monotonic
 void sys_sleep_ms(int32_t ms);

@@ -86,18 +86,22 @@ TEST(InputScriptTest, MessagesQuoteAShortEscapedExcerpt) {
   }
 }
 
-TEST(InputScriptTest, ButtonsActThroughTheirKeys) {
-  uint8_t keys[256];
-  script_key_states((1u << kButtonShot) | (1u << kButtonSlow) | (1u << kButtonPause), keys);
-  EXPECT_EQ(keys[key::kZ], 1);
-  EXPECT_EQ(keys[key::kLeftShift], 1);
-  EXPECT_EQ(keys[key::kEscape], 1);
-  EXPECT_EQ(keys[key::kX], 0);
-
-  InputState in;
-  sample_keys(in, keys);
-  sample_pad(in, 0);
-  EXPECT_EQ(held_buttons(in), (1u << kButtonShot) | (1u << kButtonSlow) | (1u << kButtonPause));
+// A script names buttons, not keys: they act the same whatever keys the
+// player has put on them, and the screenshot key is named as well.
+TEST(InputScriptTest, ButtonsActAsTheKeyboardsButtonsWhateverTheLayout) {
+  const uint32_t script = (1u << kButtonShot) | (1u << kButtonSlow) | (1u << kButtonPause) | (1u << kButtonScreenshot);
+  PlayerOptions remapped;
+  remapped.keys[kKeyShot][0] = key::kSpace;
+  remapped.keys[kKeySlow][0] = kNoKey;
+  remapped.keys[kKeySlow][1] = kNoKey;
+  for (const PlayerOptions& layout : {PlayerOptions{}, remapped}) {
+    const uint8_t keys[256] = {};
+    InputState in;
+    sample_keys(in, keys, layout.keys, script);
+    sample_pad(in, 0);
+    EXPECT_EQ(held_buttons(in), script);
+    EXPECT_EQ(button_hold(in, in.btn_shot), 1);
+  }
 }
 
 TEST(InputScriptTest, RecordingReadsBackAsTheSameScript) {

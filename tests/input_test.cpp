@@ -12,7 +12,7 @@ struct Frame {
 };
 
 void sample(InputState& in, const Frame& f) {
-  sample_keys(in, f.keys);
+  sample_keys(in, f.keys, PlayerOptions{}.keys);
   sample_pad(in, f.pad);
 }
 

@@ -148,10 +148,9 @@ TEST_F(SaveFileTest, DamagedPadCellsTakeTheirDefaultsWithoutRewriting) {
         c.layout);
     EXPECT_DOUBLE_EQ(headless::pad_dead_zone(), c.layout[0] / 1000.0);
     EXPECT_EQ(bytes_of(kPadConfigFile), c.file);
-    uint8_t keys[256];
+    const uint8_t keys[256] = {};
     for (int b = 0; b < kButtonCount; ++b) {
-      script_key_states(1u << b, keys);
-      sample_keys(in, keys);
+      sample_keys(in, keys, PlayerOptions{}.keys, 1u << b);
       sample_pad(in, 0);
       EXPECT_EQ(held_buttons(in), 1u << b) << "button " << b;
     }

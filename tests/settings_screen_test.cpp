@@ -39,11 +39,11 @@ class SettingsScreenTest : public FrontEndFixture {
 
 TEST_F(SettingsScreenTest, CursorMovesEveryPressWithoutAMoveLock) {
   pass({key::kUp});
-  EXPECT_EQ(gs->menu.cursor, 10);
+  EXPECT_EQ(gs->menu.cursor, 16);
   pass({key::kDown});
   EXPECT_EQ(gs->menu.cursor, 1);
   pass({key::kDown, key::kUp});  // up is checked first; down is held, not pressed anew
-  EXPECT_EQ(gs->menu.cursor, 10);
+  EXPECT_EQ(gs->menu.cursor, 16);
   EXPECT_EQ(plays_of(se_choose), 3);
 }
 
@@ -76,7 +76,7 @@ TEST_F(SettingsScreenTest, ValuesStopAtTheirTopWithoutSound) {
     const char* shown_after_down;
   } cases[] = {
       {1, 80, "BGM音量　　95 %"},
-      {2, 110, "SE音量　　  95 %"},
+      {2, 104, "SE音量　　  95 %"},
   };
   for (const auto& c : cases) {
     go_to_row(c.row);
@@ -104,7 +104,7 @@ TEST_F(SettingsScreenTest, DeadZoneStepsBy50AndAppliesAtOnce) {
   EXPECT_DOUBLE_EQ(headless::pad_dead_zone(), 0.65);
   for (int i = 0; i < 10; ++i) pass(), pass({key::kUp});
   EXPECT_EQ(gs->input.pad_dead_zone, 1000);
-  EXPECT_EQ(row_text(140), "パッドの遊び　　  1000");
+  EXPECT_EQ(row_text(128), "パッドの遊び　　  1000");
 }
 
 TEST_F(SettingsScreenTest, LeavingAnEditSavesVolumesAndDeadZone) {
@@ -179,14 +179,14 @@ TEST_F(SettingsScreenTest, KeyboardKeysStayWhereTheyAre) {
   EXPECT_EQ(button_hold(gs->input, 5), 0);
 }
 
-TEST_F(SettingsScreenTest, BombLeavesOnlyFromTheValueRowsAndRow9) {
-  for (int row = 1; row <= 10; ++row) {
+TEST_F(SettingsScreenTest, BombLeavesOnlyFromTheValueAndOptionRowsAndTheDefaults) {
+  for (int row = 1; row <= 16; ++row) {
     restart();
     open_from_main_menu(4);
     gs->menu.cursor = row;
     gs->input.btn_skip = 14;
     pass({key::kX});
-    const bool leaves = row <= 3 || row == 9;
+    const bool leaves = row <= 3 || (row >= 9 && row <= 15);
     EXPECT_EQ(gs->menu.menu_screen, leaves ? 1 : 4) << row;
     if (leaves) {
       EXPECT_EQ(gs->menu.cursor, 4);
@@ -195,9 +195,9 @@ TEST_F(SettingsScreenTest, BombLeavesOnlyFromTheValueRowsAndRow9) {
   }
 }
 
-TEST_F(SettingsScreenTest, Row10LeavesAndSavesTheButtons) {
+TEST_F(SettingsScreenTest, Row16LeavesAndSavesTheButtons) {
   gs->input.btn_pause = 9;
-  go_to_row(10);
+  go_to_row(16);
   pass({key::kZ});
   EXPECT_EQ(gs->menu.menu_screen, 1);
   EXPECT_EQ(gs->menu.cursor, 4);
@@ -212,7 +212,7 @@ TEST_F(SettingsScreenTest, DefaultsRestoreEffectsTo80Percent) {
   gs->input.pad_dead_zone = 150;
   gs->input.btn_shot = 7, gs->input.btn_bomb = 8, gs->input.btn_slow = 9;
   gs->input.btn_pause = 10, gs->input.btn_skip = 12;
-  go_to_row(9);
+  go_to_row(15);
   pass({key::kZ});
   EXPECT_EQ(gs->menu.menu_screen, 4);
   EXPECT_EQ(gs->save.bgm_volume, 255.0);
@@ -224,7 +224,7 @@ TEST_F(SettingsScreenTest, DefaultsRestoreEffectsTo80Percent) {
   EXPECT_EQ(headless::sound_volume(gs->assets.se[se_decide]), 204);
   EXPECT_EQ(config_values(), (std::vector<double>{255.0, 204.0}));
   EXPECT_EQ(cells_of(kPadConfigFile), (std::vector<int32_t>{600, 5, 4, 11, 6, 13}));
-  EXPECT_EQ(row_text(110), "SE音量　　  80 %");
+  EXPECT_EQ(row_text(104), "SE音量　　  80 %");
 }
 
 // A damaged music volume in Config.svd is shown and stepped as the nearest
@@ -269,7 +269,7 @@ TEST_F(SettingsScreenTest, ADamagedVolumeIsShownAndSteppedAsItsNearestStep) {
 TEST_F(SettingsScreenTest, APassNamesItsButtonsBeforeItsSceneChangesTheLayout) {
   gs->input.btn_shot = 4;
   gs->input.btn_bomb = 5;
-  go_to_row(9);
+  go_to_row(15);
   uint8_t keys[256] = {};
   keys[key::kZ] = 1;
   bool presented;
@@ -284,12 +284,13 @@ TEST_F(SettingsScreenTest, RowsArrowAndEditingColour) {
   pass({key::kZ});
   const auto calls = draws_of_pass();
   const char* fixed[2] = {"設定をデフォルトに戻す", "タイトルに戻る"};
-  EXPECT_EQ(text_at(calls, 75, 320)->text, fixed[0]);
-  EXPECT_EQ(text_at(calls, 75, 350)->text, fixed[1]);
-  EXPECT_EQ(text_at(calls, 75, 170)->text, "パッド入力(ショット)　　  5");
-  EXPECT_EQ(text_at(calls, 75, 290)->text, "パッド入力(会話スキップ)　　  13");
+  EXPECT_EQ(text_at(calls, 75, 416)->text, fixed[0]);
+  EXPECT_EQ(text_at(calls, 75, 440)->text, fixed[1]);
+  // Pad buttons by the numbers a pad tester shows: bit 5 is button 2.
+  EXPECT_EQ(text_at(calls, 75, 152)->text, "パッド入力(ショット)　　  2");
+  EXPECT_EQ(text_at(calls, 75, 248)->text, "パッド入力(会話スキップ)　　  10");
   for (int row = 1; row <= 8; ++row) {
-    const DrawCall* line = text_at(calls, 75, 50 + 30 * row);
+    const DrawCall* line = text_at(calls, 75, 56 + 24 * row);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->image, gs->assets.font[1]);
     EXPECT_EQ(line->colour, row == 2 ? gfx_rgb(255, 255, 0) : gfx_rgb(255, 255, 255)) << row;
@@ -297,7 +298,7 @@ TEST_F(SettingsScreenTest, RowsArrowAndEditingColour) {
   const DrawCall* arrow = find_text(calls, "→");
   ASSERT_NE(arrow, nullptr);
   EXPECT_EQ(arrow->x, 45);
-  EXPECT_EQ(arrow->y, 110);
+  EXPECT_EQ(arrow->y, 104);
   EXPECT_NE(find_text(calls, "OPTION"), nullptr);
   EXPECT_NE(find_text(calls, "楽屋裏"), nullptr);
 }

@@ -49,6 +49,10 @@ struct State {
   int presented = 0;
   bool drawing = true;  // gfx_set_drawing: off, draws and presents are not recorded
   bool quit = false;
+  bool focus_lost = false;
+  int window_scale = -1;  // never set
+  int max_window_scale = 2;
+  std::vector<std::string> screenshots;
   Font default_font{"", 16};
 };
 
@@ -129,6 +133,10 @@ bool movie_playing(int image) {
   return i && i->movie_playing;
 }
 void request_quit() { g.quit = true; }
+void lose_focus() { g.focus_lost = true; }
+int window_scale() { return g.window_scale; }
+void set_max_window_scale(int scale) { g.max_window_scale = scale; }
+const std::vector<std::string>& screenshots() { return g.screenshots; }
 
 }  // namespace headless
 
@@ -139,12 +147,19 @@ void sys_set_title(const char*) {}
 void sys_set_log(int) {}
 void fs_use_archives(int) {}
 void fs_set_archive_ext(const char*) {}
-int sys_ask_yes_no(const char*, const char*) { return -1; }
+int sys_ask_yes_no(const char*, const char*, const char*, int*) { return -1; }
+void sys_set_window_scale(int scale) { g.window_scale = scale; }
+int sys_max_window_scale() { return g.max_window_scale; }
 int sys_add_private_font(const char*) { return 0; }
 void sys_remove_private_font(const char*) {}
 int sys_init() { return 0; }
 void sys_shutdown() {}
 int sys_pump() { return g.quit ? 1 : 0; }
+int sys_take_focus_lost() {
+  const bool lost = g.focus_lost;
+  g.focus_lost = false;
+  return lost ? 1 : 0;
+}
 void sys_log_error(const char* line) { g.log.emplace_back(line ? line : ""); }
 int32_t sys_now_ms() { return g.now; }
 void sys_sleep_ms(int32_t ms) {
@@ -160,7 +175,10 @@ void gfx_flip() {
 }
 void gfx_set_drawing(int enabled) { g.drawing = enabled != 0; }
 int gfx_set_target(int target) { return target == kBackBuffer ? 0 : -1; }
-int gfx_save_screenshot(const char*) { return 0; }
+int gfx_save_screenshot(const char* path) {
+  g.screenshots.emplace_back(path ? path : "");
+  return 0;
+}
 
 int gfx_load_image(const char* path) { return fails(path) ? -1 : add_image(path, 0, 0); }
 

@@ -85,5 +85,13 @@ bool movie_playing(int image);
 
 // sys_pump starts reporting a quit request.
 void request_quit();
+// The window loses the focus: the next sys_take_focus_lost reports it.
+void lose_focus();
+// The last sys_set_window_scale (-1 before any), and what
+// sys_max_window_scale answers (2 unless set).
+int window_scale();
+void set_max_window_scale(int scale);
+// The paths gfx_save_screenshot was given, in order (nothing is written).
+const std::vector<std::string>& screenshots();
 
 }  // namespace headless

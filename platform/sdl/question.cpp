@@ -16,6 +16,7 @@ namespace sdlbk {
 namespace {
 
 constexpr int kButtonW = 120, kButtonH = 36, kButtonY = 88, kButtonGap = 40;
+constexpr int kCheckY = 142, kCheckH = 28, kCheckSide = 16;
 constexpr int kTextY = 44;  // centre of the question's line
 constexpr int kTextSize = 18;
 constexpr const char* kLabels[2] = {"いいえ", "はい"};  // by QuestionButton
@@ -61,33 +62,60 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, Freer<SDL_DestroyRenderer>>;
 using TexturePtr = std::unique_ptr<SDL_Texture, Freer<SDL_DestroyTexture>>;
 using FontPtr = std::unique_ptr<TTF_Font, Freer<TTF_CloseFont>>;
 
-int button_at(int x, int y) {
+int button_at(const QuestionState& q, int x, int y) {
   const SDL_Point p{x, y};
-  for (int b : {kButtonYes, kButtonNo}) {
+  for (int b : {kButtonYes, kButtonNo, kButtonRemember}) {
     const SDL_Rect r = question_button_rect(b);
-    if (SDL_PointInRect(&p, &r)) return b;
+    if ((b != kButtonRemember || q.has_remember) && SDL_PointInRect(&p, &r)) return b;
   }
   return -1;
 }
 
+void focus(QuestionState& q, int target) {
+  q.focus = target;
+  if (target != kButtonRemember) q.last_button = target;
+}
+
+void press(QuestionState& q, int target) {
+  if (target == kButtonRemember) {
+    q.remember = !q.remember;
+  } else {
+    q.answer = target;
+  }
+}
+
+int other_button(int button) { return button == kButtonYes ? kButtonNo : kButtonYes; }
+
 void on_key(QuestionState& q, SDL_Scancode key) {
   switch (key) {
     case SDL_SCANCODE_LEFT:
-      q.focus = kButtonYes;
+      focus(q, kButtonYes);
       break;
     case SDL_SCANCODE_RIGHT:
-      q.focus = kButtonNo;
+      focus(q, kButtonNo);
       break;
     case SDL_SCANCODE_UP:
     case SDL_SCANCODE_DOWN:
+      if (!q.has_remember) {
+        focus(q, other_button(q.focus));
+      } else {
+        focus(q, key == SDL_SCANCODE_DOWN ? kButtonRemember : q.last_button);
+      }
+      break;
     case SDL_SCANCODE_TAB:
-      q.focus = q.focus == kButtonYes ? kButtonNo : kButtonYes;
+      if (q.focus == kButtonRemember) {
+        focus(q, kButtonYes);
+      } else if (q.focus == kButtonNo && q.has_remember) {
+        focus(q, kButtonRemember);
+      } else {
+        focus(q, other_button(q.focus));
+      }
       break;
     case SDL_SCANCODE_Z:
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
     case SDL_SCANCODE_SPACE:
-      q.answer = q.focus;
+      press(q, q.focus);
       break;
     case SDL_SCANCODE_X:
     case SDL_SCANCODE_ESCAPE:
@@ -130,7 +158,25 @@ void draw_centred(SDL_Renderer* r, SDL_Texture* t, int cx, int cy, SDL_Color tin
 struct Texts {
   TexturePtr question;
   TexturePtr labels[2];
+  TexturePtr remember;  // null without the check box
 };
+
+// The check box and its label, gold while it has the focus.
+void draw_check_box(SDL_Renderer* r, const Texts& texts, const QuestionState& q) {
+  const SDL_Rect row = question_button_rect(kButtonRemember);
+  const bool focused = q.focus == kButtonRemember;
+  const SDL_Rect box{row.x + 6, row.y + (row.h - kCheckSide) / 2, kCheckSide, kCheckSide};
+  SDL_SetRenderDrawColor(r, focused ? 255 : 200, focused ? 220 : 200, focused ? 120 : 210, 255);
+  SDL_RenderDrawRect(r, &box);
+  if (q.remember) {
+    const SDL_Rect tick{box.x + 4, box.y + 4, box.w - 8, box.h - 8};
+    SDL_RenderFillRect(r, &tick);
+  }
+  int w = 0, h = 0;
+  SDL_QueryTexture(texts.remember.get(), nullptr, nullptr, &w, &h);
+  draw_centred(r, texts.remember.get(), box.x + box.w + 10 + w / 2, row.y + row.h / 2,
+               focused ? SDL_Color{255, 220, 120, 255} : SDL_Color{230, 230, 230, 255});
+}
 
 // The focused button is gold with dark letters, the other one dim.
 void draw(SDL_Renderer* r, const Texts& texts, const QuestionState& q) {
@@ -147,10 +193,11 @@ void draw(SDL_Renderer* r, const Texts& texts, const QuestionState& q) {
     draw_centred(r, texts.labels[b].get(), box.x + box.w / 2, box.y + box.h / 2,
                  focused ? SDL_Color{40, 16, 16, 255} : SDL_Color{230, 230, 230, 255});
   }
+  if (texts.remember) draw_check_box(r, texts, q);
   SDL_RenderPresent(r);
 }
 
-int ask(const char* caption, const char* text) {
+int ask(const char* caption, const char* text, const char* remember_label, int* remember) {
   const FontPtr font = open_japanese_font();
   if (!font) {
     sys_log_error("no Japanese font for the start-up question");
@@ -165,15 +212,19 @@ int ask(const char* caption, const char* text) {
   Texts texts;
   texts.question = text_texture(renderer.get(), font.get(), text);
   for (int b : {kButtonYes, kButtonNo}) texts.labels[b] = text_texture(renderer.get(), font.get(), kLabels[b]);
+  if (remember_label) texts.remember = text_texture(renderer.get(), font.get(), remember_label);
   if (!texts.question || !texts.labels[kButtonYes] || !texts.labels[kButtonNo]) return -1;
+  if (remember_label && !texts.remember) return -1;
   SDL_RaiseWindow(window.get());
   QuestionState q;
+  q.has_remember = texts.remember != nullptr;
   while (q.answer == -2 && !quit_signal) {
     draw(renderer.get(), texts, q);
     SDL_Event e;
     // The timeout lets a signal be seen while nothing else happens.
     if (SDL_WaitEventTimeout(&e, 100)) question_event(q, e);
   }
+  if (remember) *remember = q.answer >= 0 && q.remember ? 1 : 0;
   return quit_signal ? -1 : q.answer;
 }
 
@@ -181,6 +232,7 @@ int ask(const char* caption, const char* text) {
 
 SDL_Rect question_button_rect(int button) {
   const int left = (kQuestionW - 2 * kButtonW - kButtonGap) / 2;
+  if (button == kButtonRemember) return SDL_Rect{left, kCheckY, 2 * kButtonW + kButtonGap, kCheckH};
   const int x = button == kButtonYes ? left : left + kButtonW + kButtonGap;
   return SDL_Rect{x, kButtonY, kButtonW, kButtonH};
 }
@@ -197,10 +249,10 @@ void question_event(QuestionState& q, const SDL_Event& e) {
       on_key(q, e.key.keysym.scancode);
       break;
     case SDL_MOUSEMOTION:
-      if (const int b = button_at(e.motion.x, e.motion.y); b >= 0) q.focus = b;
+      if (const int b = button_at(q, e.motion.x, e.motion.y); b >= 0) focus(q, b);
       break;
     case SDL_MOUSEBUTTONUP:
-      if (const int b = button_at(e.button.x, e.button.y); b >= 0 && e.button.button == SDL_BUTTON_LEFT) q.answer = b;
+      if (const int b = button_at(q, e.button.x, e.button.y); b >= 0 && e.button.button == SDL_BUTTON_LEFT) press(q, b);
       break;
     default:
       break;
@@ -211,13 +263,14 @@ void question_event(QuestionState& q, const SDL_Event& e) {
 
 using namespace sdlbk;
 
-int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text) {
+int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text, const char* utf8_remember, int* remember) {
   // Installed before SDL starts, which then leaves these signals alone.
   const QuitSignals signals;
   int answer = -1;
+  if (remember) *remember = 0;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     if (has_screen() && TTF_Init() == 0) {
-      answer = ask(utf8_caption ? utf8_caption : "", utf8_text ? utf8_text : "");
+      answer = ask(utf8_caption ? utf8_caption : "", utf8_text ? utf8_text : "", utf8_remember, remember);
       TTF_Quit();
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

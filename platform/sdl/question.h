@@ -1,6 +1,7 @@
 // The yes/no question asked before the game's window opens, in a small
 // window of its own drawn with a Japanese face: the question over two
-// buttons, はい and いいえ.
+// buttons, はい and いいえ, and, when asked for, a check box below them that
+// keeps the answer for the starts to come.
 #pragma once
 
 #include <SDL.h>
@@ -8,20 +9,26 @@
 namespace sdlbk {
 
 constexpr int kQuestionW = 420;
-constexpr int kQuestionH = 150;
+constexpr int kQuestionH = 190;
 
-enum QuestionButton : int { kButtonNo = 0, kButtonYes = 1 };
+enum QuestionButton : int { kButtonNo = 0, kButtonYes = 1, kButtonRemember = 2 };
 
 struct QuestionState {
-  int focus = kButtonYes;  // the button Z or Enter presses
-  int answer = -2;         // 1 yes, 0 no, -1 closed unanswered; -2 while still open
+  bool has_remember = false;  // the check box is shown
+  int focus = kButtonYes;     // what Z or Enter presses
+  int last_button = kButtonYes;  // the answer button up goes back to from the box
+  bool remember = false;         // the box is ticked
+  int answer = -2;  // 1 yes, 0 no, -1 closed unanswered; -2 while still open
 };
 
+// The box of a button, the check box's with its label.
 SDL_Rect question_button_rect(int button);
 
-// One event: left, right, up, down and Tab move the focus and a pointer over
-// a button takes it; Z, Enter, Space or a click answer with that button; X
-// and Escape answer いいえ; closing the window leaves the question unanswered.
+// One event: left and right move the focus between the answers, down moves
+// it to the check box and up back, Tab goes round all, and a pointer over one
+// takes it; Z, Enter, Space or a click answer with a button or tick the box;
+// X and Escape answer いいえ; closing the window leaves the question unanswered.
+// Without the box, up and down move between the answers as left and right do.
 void question_event(QuestionState& q, const SDL_Event& e);
 
 }  // namespace sdlbk

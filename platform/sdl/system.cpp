@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -14,20 +15,75 @@ namespace {
 
 struct Settings {
   bool windowed = false;
+  int window_scale = 1;  // 0: fit the display
   std::string title;
   bool started = false;
   bool quit = false;
+  bool focus_lost = false;
 };
 Settings settings;
+
+// Room the window frame and the desktop's panels take, kept free around a
+// window that fits the display.
+constexpr int kFrameMargin = 48;
+
+// The display area a window may take (the whole display when the desktop
+// does not tell).
+SDL_Rect usable_area() {
+  const int display = video.window ? std::max(0, SDL_GetWindowDisplayIndex(video.window)) : 0;
+  SDL_Rect area{0, 0, kScreenW, kScreenH};
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0) SDL_GetDisplayBounds(display, &area);
+  return area;
+}
+
+// The windowed size of the scale setting, never above what fits.
+SDL_Point window_size() {
+  const SDL_Rect area = usable_area();
+  const int room_w = std::max(kScreenW, area.w - kFrameMargin), room_h = std::max(kScreenH, area.h - kFrameMargin);
+  if (settings.window_scale > 0) {
+    const int scale = std::min(settings.window_scale, sys_max_window_scale());
+    return SDL_Point{kScreenW * scale, kScreenH * scale};
+  }
+  // Fit: as large as the room holds with the 4:3 shape kept.
+  const int w = std::min(room_w, room_h * kScreenW / kScreenH);
+  return SDL_Point{w, w * kScreenH / kScreenW};
+}
 
 // A fullscreen window is opened over the whole display: where no window
 // manager takes up the fullscreen request, SDL still counts the window as
 // display-sized, and the window must then really be that size.
 SDL_Rect window_place() {
   SDL_Rect display;
-  if (settings.windowed || SDL_GetDisplayBounds(0, &display) != 0)
-    return SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH};
+  if (settings.windowed || SDL_GetDisplayBounds(0, &display) != 0) {
+    const SDL_Point size = window_size();
+    return SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+  }
   return display;
+}
+
+void show_window_size() {
+  const SDL_Point size = window_size();
+  SDL_SetWindowSize(video.window, size.x, size.y);
+  SDL_SetWindowPosition(video.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// Alt+Enter and F11: fullscreen and windowed swap at once; the window comes
+// back at the size of the scale setting.
+void toggle_fullscreen() {
+  settings.windowed = !settings.windowed;
+  SDL_SetWindowFullscreen(video.window, settings.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowCursor(settings.windowed ? SDL_ENABLE : SDL_DISABLE);
+  if (settings.windowed) {
+    SDL_SetWindowResizable(video.window, SDL_TRUE);
+    show_window_size();
+  }
+}
+
+bool is_fullscreen_key(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return false;
+  const SDL_Scancode sc = key.keysym.scancode;
+  return sc == SDL_SCANCODE_F11 ||
+         ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
 }
 
 bool create_window() {
@@ -51,6 +107,16 @@ void fail(const char* what) { sys_log_error((std::string(what) + ": " + SDL_GetE
 using namespace sdlbk;
 
 void sys_set_windowed(int windowed) { settings.windowed = windowed != 0; }
+
+void sys_set_window_scale(int scale) {
+  settings.window_scale = std::max(0, scale);
+  if (video.window && settings.windowed) show_window_size();
+}
+
+int sys_max_window_scale() {
+  const SDL_Rect area = usable_area();
+  return std::max(1, std::min((area.w - kFrameMargin) / kScreenW, (area.h - kFrameMargin) / kScreenH));
+}
 
 void sys_set_title(const char* utf8_title) { settings.title = utf8_title ? utf8_title : ""; }
 
@@ -111,9 +177,23 @@ int sys_pump() {
         (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
       settings.quit = true;
     }
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+      settings.focus_lost = true;
+    }
+    if (e.type == SDL_KEYDOWN && video.window && is_fullscreen_key(e.key)) {
+      toggle_fullscreen();
+      continue;  // the game never sees the key that switched
+    }
     input_handle_event(e);
   }
   return settings.quit ? 1 : 0;
+}
+
+int sys_take_focus_lost() {
+  const bool lost = settings.focus_lost;
+  settings.focus_lost = false;
+  return lost ? 1 : 0;
 }
 
 void sys_log_error(const char* utf8_line) {

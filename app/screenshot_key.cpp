@@ -1,0 +1,30 @@
+#include "app/screenshot_key.h"
+
+#include <filesystem>
+
+#include "app/game_state.h"
+#include "platform/platform.h"
+
+std::string free_screenshot_path(const std::string& folder, const std::tm& when) {
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "yose-%Y%m%d-%H%M%S", &when);
+  std::error_code ignored;
+  std::string path = folder + "/" + stamp + ".png";
+  for (int n = 2; std::filesystem::exists(path, ignored); ++n) path = folder + "/" + stamp + "-" + std::to_string(n) + ".png";
+  return path;
+}
+
+void screenshot_key(const GameState& gs) {
+  if (gs.input.key_button_hold[kKeyScreenshot] != 1) return;
+  std::error_code error;
+  std::filesystem::create_directories(kScreenshotFolder, error);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string path = free_screenshot_path(kScreenshotFolder, local);
+  if (error || gfx_save_screenshot(path.c_str()) != 0) {
+    sys_log_error(("could not save the screenshot " + path).c_str());
+    return;
+  }
+  snd_play(gs.assets.se[se_choose], kPlayBackground, 1);
+}

@@ -1,0 +1,20 @@
+// The screenshot key: the picture just presented is kept as a PNG in
+// screenshots/ beside the save files, named by the date and time. It only
+// reads what is on screen, so it never changes the game.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+struct GameState;
+
+inline constexpr const char* kScreenshotFolder = "screenshots";
+
+// "folder/yose-YYYYMMDD-HHMMSS.png" for `when`, with "-2", "-3", ... added
+// while a file of that name is already there, so none is overwritten.
+std::string free_screenshot_path(const std::string& folder, const std::tm& when);
+
+// After a pass has presented its picture: saves it when the screenshot key
+// went down this pass, with a short sound. A failure is logged and the game
+// goes on.
+void screenshot_key(const GameState& gs);

@@ -1,0 +1,8 @@
+// What a key is called on screen, by the game's key code.
+#pragma once
+
+#include <cstdint>
+
+// The key's name ("Z", "L-Shift", "F12", "↑"), or null for a code that is
+// no key the game knows.
+const char* key_name(int32_t code);

@@ -1,0 +1,60 @@
+// Every text of the settings screen, its key settings page and the controls
+// page, in Japanese and English, chosen by the player's language.
+#pragma once
+
+#include <cstdint>
+
+enum class SettingsText : int {
+  kHeading,  // the subtitle under "OPTION"
+  kBgmVolume,  // rows 1..3: formats with the value
+  kSeVolume,
+  kDeadZone,
+  kPadShot,  // rows 4..8: formats with the pad button's number
+  kPadBomb,
+  kPadSlow,
+  kPadPause,
+  kPadSkip,
+  kLanguage,  // rows 9..12: labels, their values beside them
+  kWindowSize,
+  kStartup,
+  kReduceFlashing,
+  kKeySettings,  // rows 13..16
+  kControls,
+  kDefaults,
+  kBack,
+  kLanguageName,  // the values of rows 9..12
+  kWindowFit,
+  kStartupAsk,
+  kStartupFullscreen,
+  kStartupWindowed,
+  kOn,
+  kOff,
+  kRememberAnswer,  // the start-up question's check box
+  kKeysHeading,  // the key settings page
+  kKeysPressAKey,
+  kKeysHint,
+  kKeysReset,
+  kKeysBack,
+  kNoKeyName,
+  kButtonUp,  // the buttons, in KeyButton order
+  kButtonDown,
+  kButtonLeft,
+  kButtonRight,
+  kButtonShot,
+  kButtonBomb,
+  kButtonSlow,
+  kButtonSkip,
+  kButtonPause,
+  kButtonScreenshot,
+  kControlsHeading,  // the controls page
+  kControlsKeys,
+  kControlsPad,
+  kControlsDirections,
+  kControlsClose,
+  kControlsHint,
+  kCount
+};
+
+// The text in `language` (kLanguageJapanese or kLanguageEnglish; any other
+// value reads as English).
+const char* settings_text(int32_t language, SettingsText id);
