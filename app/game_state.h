@@ -36,6 +36,7 @@ struct AutomationState {
   int32_t invincible = 0;           // nothing hits the player; grazing still counts
   int32_t story_first_attack = 18;  // story runs start at this attack, the ones before it done
   int32_t bullet_peak = 0;          // most bullets at once since the game set-up
+  int32_t kept_language = -1;       // with --lang: the language Options.cfg holds
 };
 
 // The run's counters, the player and the object tables are grouped in the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/excerpt.h"
+#include "app/kept_options.h"
 #include "app/focus_pause.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
@@ -27,7 +28,8 @@ constexpr const char* kBrushFontPath = "GameData/font/墨流毛筆フォント.t
 // Fullscreen unless the player answers No, or no question box can be shown;
 // an answer the player asked to keep is kept in Options.cfg and the question
 // is not asked again until the settings bring it back.
-bool choose_windowed(const Options& options, PlayerOptions& player) {
+bool choose_windowed(const Options& options, GameState& gs) {
+  PlayerOptions& player = gs.player_options;
   if (options.windowed >= 0) return options.windowed == 1;
   if (player.startup_screen != kStartupAsk) return player.startup_screen == kStartupWindowed;
   int remember = 0;
@@ -36,7 +38,7 @@ bool choose_windowed(const Options& options, PlayerOptions& player) {
                                     settings_text(player.language, SettingsText::kRememberAnswer), &remember);
   if (remember && answer >= 0) {
     player.startup_screen = answer == 1 ? kStartupFullscreen : kStartupWindowed;
-    store_player_options(kOptionsFile, player);
+    keep_player_options(gs);
   }
   return answer != 1;
 }
@@ -169,9 +171,12 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
   // The options come first: the start-up question is asked in their language.
   static GameState gs;
   gs.player_options = load_player_options(kOptionsFile, locale_language(std::getenv("LC_ALL"), std::getenv("LANG")));
-  if (options.language >= 0) gs.player_options.language = options.language;  // this session only
+  if (options.language >= 0) {
+    gs.automation.kept_language = gs.player_options.language;
+    gs.player_options.language = options.language;
+  }
   sys_set_window_scale(gs.player_options.window_scale);
-  if (choose_windowed(options, gs.player_options)) {
+  if (choose_windowed(options, gs)) {
     sys_set_title(ui_text(gs, UiText::kWindowTitle));
     sys_set_windowed(1);
   }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "app/game_state.h"
+#include "app/kept_options.h"
 #include "frontend/controls_page.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
@@ -98,7 +99,7 @@ void step_player_option(GameState& gs, int direction) {
   PlayerOptions& o = gs.player_options;
   switch (gs.menu.cursor) {
     case kLanguageRow:
-      o.language = o.language == kLanguageJapanese ? kLanguageEnglish : kLanguageJapanese;
+      choose_language(gs, o.language == kLanguageJapanese ? kLanguageEnglish : kLanguageJapanese);
       break;
     case kWindowRow:
       o.window_scale = next_window_scale(o.window_scale, direction);
@@ -114,7 +115,7 @@ void step_player_option(GameState& gs, int direction) {
       return;
   }
   play_menu_sound(gs, se_choose);
-  store_player_options(kOptionsFile, o);
+  keep_player_options(gs);
 }
 
 void restore_defaults(GameState& gs) {

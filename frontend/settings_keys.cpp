@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_state.h"
+#include "app/kept_options.h"
 #include "frontend/controls_page.h"
 #include "frontend/key_names.h"
 #include "frontend/menu_draw.h"
@@ -37,7 +38,7 @@ int32_t key_pressed_now(const InputState& in) {
   return 0;
 }
 
-void keep(GameState& gs) { store_player_options(kOptionsFile, gs.player_options); }
+void keep(GameState& gs) { keep_player_options(gs); }
 
 void capture(GameState& gs) {
   ControlsState& c = gs.controls;

@@ -1,0 +1,14 @@
+#include "app/kept_options.h"
+
+#include "app/game_state.h"
+
+void keep_player_options(const GameState& gs) {
+  PlayerOptions kept = gs.player_options;
+  if (gs.automation.kept_language >= 0) kept.language = gs.automation.kept_language;
+  store_player_options(kOptionsFile, kept);
+}
+
+void choose_language(GameState& gs, int32_t language) {
+  gs.player_options.language = language;
+  gs.automation.kept_language = -1;
+}
