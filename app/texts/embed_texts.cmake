@@ -73,7 +73,7 @@ set(english_prefix "en/")
 file(GLOB text_names RELATIVE ${TEXTS_DIR} ${TEXTS_DIR}/*.tsv ${TEXTS_DIR}/${english_prefix}*.tsv)
 list(SORT text_names)
 list(LENGTH text_names text_count)
-set(source "// Generated from app/texts/*.tsv by embed_texts.cmake; edit those files instead.\n")
+set(source "// Generated from app/texts/*.tsv and app/texts/en/*.tsv by embed_texts.cmake; edit those files instead.\n")
 string(APPEND source "#include \"app/texts/embedded_texts.h\"\n\n")
 string(APPEND source "const EmbeddedTextFile embedded_text_files[] = {\n")
 
