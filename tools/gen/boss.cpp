@@ -217,7 +217,7 @@ void rings() {
   render("img/enemy/boss/others/Charge.png", [](Canvas& cv) {
     cairo_t* cr = cv.cr;
     radial(cr, 64, 64, 64,
-           {{0.0, {pal::light_gold, 0.0}}, {0.72, {pal::gold, 0.12}}, {0.86, {pal::light_gold, 0.9}},
+           {{0.0, {pal::light_gold, 0.0}}, {0.72, {pal::gold, 0.06}}, {0.86, {pal::gold, 0.75}},
             {1.0, {pal::gold, 0.0}}});
     cairo_paint(cr);
   });

@@ -323,10 +323,10 @@ void drawn_row(const char* path, void (*draw)(cairo_t*, double, double, Rgb)) {
 }
 
 // The cushions come in five dyes; the first is the classic rakugo purple.
-// Their cloth is shaded dark, so cushions drawn additively glow only at the
-// seams, tassels and gold edge, an old gold that crowds of them cannot turn
-// white.
-constexpr Rgb kTrim = hex(0x9C7628);
+// Most attacks throw them additively, a dozen at a time from one spot: the
+// cloth is shaded nearly black, so they glow only at the seams, tassels and
+// edge, in an old gold that crowds of them cannot turn white.
+constexpr Rgb kTrim = hex(0x7A5C22);
 constexpr Rgb kCushion[5] = {hex(0x6A2C8E), hex(0xB3202A), hex(0x2B3F8C), hex(0xD08A1E),
                              hex(0x2F7A55)};
 
@@ -341,20 +341,20 @@ void zabuton(cairo_t* cr, double cx, double cy, double half, Rgb c) {
   cairo_curve_to(cr, cx - s + 3, cy + s / 3, cx - s + 3, cy - s / 3, cx - s, cy - s);
   cairo_close_path(cr);
   radial(cr, cx - s * 0.2, cy - s * 0.25, s * 1.5,
-         {{0.0, {mix(c, pal::ink, 0.45), 1.0}}, {0.6, {mix(c, pal::ink, 0.7), 1.0}},
-          {1.0, {mix(c, pal::ink, 0.85), 1.0}}});
+         {{0.0, {mix(c, pal::ink, 0.62), 1.0}}, {0.6, {mix(c, pal::ink, 0.78), 1.0}},
+          {1.0, {mix(c, pal::ink, 0.9), 1.0}}});
   cairo_fill_preserve(cr);
   outline(cr, darken(c, 0.65), 1.6);
   // Seam just inside the edge.
   cairo_set_line_width(cr, 1.0);
   cairo_set_dash(cr, (const double[]){3, 2}, 2, 0);
   rounded_rect(cr, cx - s + 5, cy - s + 5, 2 * s - 10, 2 * s - 10, 4);
-  set(cr, rim(c), 0.5);
+  set(cr, rim(c), 0.35);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   for (int k = 0; k < 4; ++k) {
     double dx = (k % 2 ? 1 : -1), dy = (k / 2 ? 1 : -1);
-    circle(cr, cx + dx * (s - 1), cy + dy * (s - 1), 3.2);
+    circle(cr, cx + dx * (s - 1), cy + dy * (s - 1), 2.6);
     set(cr, kTrim);
     cairo_fill_preserve(cr);
     set(cr, darken(pal::gold, 0.5));
