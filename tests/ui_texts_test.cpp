@@ -124,7 +124,7 @@ TEST_F(EnglishScreensTest, MenusAndRecordsReadInEnglish) {
   }
   expect_no_japanese();
   for (const char* text : {"On Air", "Off Air", "Choose your billing", "Mind you don't die laughing!",
-                           "Kazamori Kaza", "Rindou Rin", "2,028,520", "Time on stage  1:09:10", "Show records",
+                           "Kazamori Kaza", "Rindou Rin", "2,028,520", "Time on stage  1:09:10", "Records",
                            "Brutal", "Capture every other card in rehearsal with one player."})
     EXPECT_TRUE(saw(text)) << text;
 }
