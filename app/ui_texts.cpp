@@ -130,7 +130,7 @@ constexpr Table kEnglish = {
     {UiText::kHeadingPractice, "SPELL PRACTICE"},
     {UiText::kSubtitlePractice, "Rehearsal"},
     {UiText::kHeadingRecords, "RESULT"},
-    {UiText::kSubtitleRecords, "Show records"},
+    {UiText::kSubtitleRecords, "Records"},
 
     {UiText::kEasyLine1, "For newcomers to shooters. But, but: stay sharp!"},
     {UiText::kEasyLine2, "Don't laugh it off. Play it steady and sure."},
@@ -228,10 +228,12 @@ constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kSubtitleDifficulty, {8, 620, ""}},
     {UiText::kHeadingCharacter, {3, 630, ""}},
     {UiText::kSubtitleCharacter, {8, 620, ""}},
+    // These two screens keep the title's valance: the subtitle ends before
+    // its first lantern.
     {UiText::kHeadingPractice, {3, 630, ""}},
-    {UiText::kSubtitlePractice, {8, 620, ""}},
+    {UiText::kSubtitlePractice, {8, 110, ""}},
     {UiText::kHeadingRecords, {3, 630, ""}},
-    {UiText::kSubtitleRecords, {8, 620, ""}},
+    {UiText::kSubtitleRecords, {8, 110, ""}},
 
     {UiText::kEasyLine1, {0, 580, ""}},
     {UiText::kEasyLine2, {0, 580, ""}},

@@ -13,12 +13,13 @@ void draw_portrait(int image, double x, double y, bool dimmed) {
   gfx_set_bright(255, 255, 255);
 }
 
-// Fades in over a second, stays three, fades out over one.
+// Fades in over a second, stays three, fades out over one. The card fills
+// the playfield's width above the speech plate, clear of the side panel.
 void draw_title_card(GameState& gs) {
   const int32_t n = gs.title_card_frames;
   const int alpha = n < 60 ? 4 * n : n < 240 ? 255 : 1215 - 4 * n;
   gfx_set_blend(kBlendAlpha, alpha);
-  gfx_draw(240, 330, picture_in_language(gs, gs.assets.img_talk_name, gs.assets.img_talk_name_en), 1);
+  gfx_draw(32, 190, picture_in_language(gs, gs.assets.img_talk_name, gs.assets.img_talk_name_en), 1);
   gfx_set_blend(kBlendNone, 255);
   gs.title_card_frames += 1;
   if (gs.title_card_frames > 299) gs.dialogue.show_title_card = 0;

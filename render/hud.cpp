@@ -38,7 +38,10 @@ void draw_marks(int y, int image, int source_x, int mark_width, int32_t count) {
 void draw_side_hud(const GameState& gs) {
   const AssetSlots& a = gs.assets;
   const int font = a.font[10];
-  const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(128, 128, 128);
+  // Every colour keeps a 4.5:1 contrast on the panel's lacquer (about
+  // 58, 12, 18 with lighter grain): a light grey, pink and sky blue where
+  // mid grey, magenta and pure blue fell short.
+  const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(170, 170, 170);
 
   const DifficultyLabel d = difficulty_label(gs.difficulty);
   font_draw_text(d.x, 25, ui_text(gs, d.text), d.colour, a.font[17], d.edge);
@@ -48,12 +51,12 @@ void draw_side_hud(const GameState& gs) {
   font_draw_text(430, 105, ui_text(gs, UiText::kHudScore), white, font);
   draw_number_right(a, 610, 105, white, 10, 10, gs.score);
 
-  font_draw_text(430, 135, ui_text(gs, UiText::kHudLives), gfx_rgb(255, 0, 255), font);
+  font_draw_text(430, 135, ui_text(gs, UiText::kHudLives), gfx_rgb(255, 110, 255), font);
   draw_marks(135, a.img_frame_heart, 0, 15, gs.lives - 1);
   font_draw_text(430, 165, ui_text(gs, UiText::kHudBombs), gfx_rgb(0, 255, 0), font);
   draw_marks(165, a.img_frame_star, 1, 16, gs.bombs);
 
-  const uint32_t orange = gfx_rgb(255, 128, 0), blue = gfx_rgb(0, 0, 255);
+  const uint32_t orange = gfx_rgb(255, 128, 0), blue = gfx_rgb(140, 180, 255);
   gfx_draw(430, 195, a.img_item[1], 1);
   font_draw_text(450, 195, ui_text(gs, UiText::kHudPower), orange, font);
   font_draw_format(540, 195, orange, font, "%.2lf/4.00", gs.power);

@@ -18,12 +18,13 @@ void draw_result_plates(uint32_t black) {
 
 void draw_spell_result(GameState& gs, BossSlot& b) {
   const AssetSlots& a = gs.assets;
-  const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(128, 128, 128), black = gfx_rgb(0, 0, 0);
+  // The grey and the blue are light enough for 4.5:1 on the dark plates.
+  const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(170, 170, 170), black = gfx_rgb(0, 0, 0);
   draw_result_plates(black);
   if (b.capture_failed != 0) {
     font_draw_text(104, 120, ui_text(gs, UiText::kResultFailed), gfx_rgb(196, 196, 196), a.font[0], black);
   } else {
-    font_draw_text(49, 120, ui_text(gs, UiText::kResultWon), gfx_rgb(128, 128, 255), a.font[0], black);
+    font_draw_text(49, 120, ui_text(gs, UiText::kResultWon), gfx_rgb(150, 150, 255), a.font[0], black);
     font_draw_format(189, 160, white, a.font[10], "%d", b.bonus);
   }
   font_draw_format(144, 230, white, a.font[12], "%s%d.", ui_text(gs, UiText::kResultGameTime), b.spell_secs);

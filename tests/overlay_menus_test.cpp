@@ -288,7 +288,7 @@ TEST_F(OverlayMenuTest, APracticeGameOverLeavesWithoutAQuestion) {
 }
 
 TEST_F(OverlayMenuTest, MenuPagesAreDrawnWithTheCursorInWhite) {
-  const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(128, 128, 128);
+  const uint32_t white = gfx_rgb(255, 255, 255), grey = gfx_rgb(160, 160, 160);
   open_pause();
   press(kDown);
   std::vector<Call> calls = frame();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_texts.h"
+#include "app/ui_texts.h"
 #include "frontend/menu_draw.h"
 #include "frontend/screens.h"
 #include "front_end_fixture.h"
@@ -209,7 +210,7 @@ TEST_F(PracticeListTest, LinesShowWhatThePlayerHasEarned) {
     const char* captures;
     const char* challenges;
   } cases[] = {
-      {1, kHiddenCardText, gfx_rgb(128, 128, 128), "0", "0"},
+      {1, ui_text(kLanguageJapanese, UiText::kHiddenCard), gfx_rgb(128, 128, 128), "0", "0"},
       {2, spell_card_name(gs->player_options.language, 3, 2, 1), gfx_rgb(255, 255, 255), "0", "0"},
       {3, spell_card_name(gs->player_options.language, 3, 3, 1), gfx_rgb(128, 255, 255), "1", "2"},
   };
@@ -239,7 +240,7 @@ TEST_F(PracticeListTest, ExtraRowNamesAndWarning) {
   EXPECT_EQ(text_at(calls, 115, 150)->text, "挑戦者歓迎中！！");
   EXPECT_EQ(text_at(calls, 115, 150)->colour, gfx_rgb(255, 255, 255));
   EXPECT_EQ(text_at(calls, 115, 170)->text, spell_card_name(gs->player_options.language, 5, 2, 0));
-  EXPECT_EQ(text_at(calls, 115, 190)->text, kHiddenCardText);
+  EXPECT_EQ(text_at(calls, 115, 190)->text, ui_text(kLanguageJapanese, UiText::kHiddenCard));
   EXPECT_EQ(text_at(calls, 115, 190)->colour, gfx_rgb(128, 128, 128));
   EXPECT_EQ(find_text(calls, "ブルータル")->x, 268);
   EXPECT_EQ(text_at(calls, 50, 380)->text, "この先には極悪非道な鬼畜弾幕が待ち構えています");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_texts.h"
+#include "app/ui_texts.h"
 #include "frontend/menu_draw.h"
 #include "front_end_fixture.h"
 #include "save/save_layout.h"
@@ -19,16 +20,17 @@ class RecordsScreenTest : public FrontEndFixture {
   }
 };
 
-TEST_F(RecordsScreenTest, PlayTimeInHoursMinutesAndSeconds) {
+TEST_F(RecordsScreenTest, PlayTimeAsHoursThenTwoDigitMinutesAndSeconds) {
   const struct {
     int32_t frames;
     const char* shown;
   } cases[] = {
-      {3600000, "プレイ時間　16:40:0"},
-      {0, "プレイ時間　0:0:0"},
-      {59, "プレイ時間　0:0:0"},
-      {216000 + 5 * 3600 + 7 * 60 + 59, "プレイ時間　1:5:7"},
+      {3600000, "プレイ時間　16:40:00"},
+      {0, "プレイ時間　0:00:00"},
+      {59, "プレイ時間　0:00:00"},
+      {216000 + 5 * 3600 + 7 * 60 + 59, "プレイ時間　1:05:07"},
       {215999, "プレイ時間　0:59:59"},
+      {100 * 216000, "プレイ時間　100:00:00"},
   };
   for (const auto& c : cases) {
     gs->save.play_frames = c.frames;
@@ -48,12 +50,12 @@ TEST_F(RecordsScreenTest, OpensOnTheSalesPageWithTheCountsOfA) {
   EXPECT_EQ(gs->menu.list_cursor, 1);
   const auto calls = draws_of_pass();
   EXPECT_EQ(text_at(calls, 220, 380)->text, "総プレイ回数　12");
-  EXPECT_EQ(text_at(calls, 220, 400)->text, "プレイ時間　16:40:0");
+  EXPECT_EQ(text_at(calls, 220, 400)->text, "プレイ時間　16:40:00");
   EXPECT_EQ(text_at(calls, 220, 420)->text, "総クリア回数　5");
   EXPECT_EQ(text_at(calls, 220, 450)->text, "決定ボタン:スコア/スペルカード切り替え");
   EXPECT_EQ(text_at(calls, 220, 450)->image, gs->assets.font[19]);
-  EXPECT_EQ(text_at(calls, 80, 160)->text, "1500000");
-  EXPECT_EQ(text_at(calls, 500, 340)->text, "98765432");
+  EXPECT_EQ(text_at(calls, 80, 160)->text, "1,500,000");
+  EXPECT_EQ(text_at(calls, 500, 340)->text, "98,765,432");
   EXPECT_EQ(text_at(calls, 500, 160)->text, "0");  // a best of 0
   EXPECT_EQ(text_at(calls, 80, 160)->image, gs->assets.font[10]);
   EXPECT_EQ(text_at(calls, 275, 310)->text, "ルナティック");
@@ -122,7 +124,7 @@ TEST_F(RecordsScreenTest, CardPageListsTheStoryHistory) {
   } cases[] = {
       {1, spell_card_name(gs->player_options.language, 4, 1, 1), gfx_rgb(128, 255, 255), "2", "3"},
       {2, spell_card_name(gs->player_options.language, 4, 2, 1), gfx_rgb(255, 255, 255), "0", "1"},
-      {3, kHiddenCardText, gfx_rgb(128, 128, 128), "0", "0"},
+      {3, ui_text(kLanguageJapanese, UiText::kHiddenCard), gfx_rgb(128, 128, 128), "0", "0"},
   };
   for (const auto& c : cases) {
     const int y = 150 + 20 * (c.card - 1);

@@ -214,8 +214,8 @@ TEST_F(DialogueDrawTest, TheTitleCardFadesInStaysAndFadesOut) {
   for (int n = 0; n < 300; ++n) {
     const std::vector<Call> card = with_image(calls_of([&] { draw_dialogue(*gs); }), gs->assets.img_talk_name);
     ASSERT_EQ(card.size(), 1u) << n;
-    EXPECT_EQ(card[0].x, 240);
-    EXPECT_EQ(card[0].y, 330);
+    EXPECT_EQ(card[0].x, 32);
+    EXPECT_EQ(card[0].y, 190);
     alphas.push_back(card[0].blend_param);
   }
   for (const auto& c : curve) EXPECT_EQ(alphas[c.n], c.alpha) << c.n;

@@ -74,11 +74,13 @@ TEST_F(DifficultyMenuTest, ShowsTheChosenLabelWithItsNeighboursDimmed) {
   }
 }
 
+// The description goes under the next difficulty's plate (y 340 to 407), and
+// the heading keeps inside the screen.
 TEST_F(DifficultyMenuTest, DescriptionAndHeading) {
   gs->menu.cursor = 4;
   const auto calls = draws_of_pass();
-  const DrawCall* first = text_at(calls, 50, 360);
-  const DrawCall* second = text_at(calls, 50, 420);
+  const DrawCall* first = text_at(calls, 50, 412);
+  const DrawCall* second = text_at(calls, 50, 442);
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->text, "やばいです。兎に角わけの分からない難易度。");
   EXPECT_EQ(second->text, "笑い死ににはご注意を！");
@@ -88,6 +90,8 @@ TEST_F(DifficultyMenuTest, DescriptionAndHeading) {
   EXPECT_EQ(title->colour, gfx_rgb(0, 255, 255));
   EXPECT_EQ(title->edge_colour, gfx_rgb(255, 255, 255));
   EXPECT_EQ(title->image, gs->assets.font[3]);
+  EXPECT_EQ(title->x, 4);
+  EXPECT_EQ(title->y, 4);
   const DrawCall* subtitle = find_text(calls, "難易度選択");
   ASSERT_NE(subtitle, nullptr);
   EXPECT_EQ(subtitle->x, 10);

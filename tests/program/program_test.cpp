@@ -54,6 +54,7 @@ TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
       {"--frames ten", nullptr, "--frames needs a whole number, not 'ten'"},
       {"--screenshot 5", nullptr, "--screenshot needs N:FILE, not '5'"},
       {"--turbo", nullptr, "unknown option '--turbo'"},
+      {"--lang fr", nullptr, "--lang needs en or ja, not 'fr'"},
       {"--input run.txt", "0 shot\n7 fly\n", "run.txt:2: unknown button 'fly'"},
       {"--input missing.txt", nullptr, "missing.txt: cannot open the input script"},
       {"--start story:5:0", nullptr, "--start needs story:D:C[:N] or practice:A:D:C, not 'story:5:0'"},
@@ -169,6 +170,16 @@ TEST_F(ProgramTest, AStoryRunFromTheCommandLineMovesAndFiresWithinTheBounds) {
   EXPECT_EQ(size_of("Spells.svd"), 40u);
   EXPECT_TRUE(fs::exists(dir_ / "Score.svd"));
   EXPECT_EQ(read("Flags.svd").substr(0, 4), std::string("\x01\0\0\0", 4));
+}
+
+// --lang chooses the language for the session and leaves Options.cfg alone.
+TEST_F(ProgramTest, TheLanguageOfTheSessionIsInTheDump) {
+  write("Options.cfg", "language = ja\n");
+  ASSERT_EQ(run("--windowed --fast --frames 3 --lang en --dump-state dump.json"), 0) << read("stderr.txt");
+  EXPECT_NE(read("dump.json").find("\"language\": \"en\""), std::string::npos) << read("dump.json");
+  EXPECT_EQ(read("Options.cfg"), "language = ja\n");
+  ASSERT_EQ(run("--windowed --fast --frames 3 --dump-state dump.json"), 0) << read("stderr.txt");
+  EXPECT_NE(read("dump.json").find("\"language\": \"ja\""), std::string::npos) << read("dump.json");
 }
 
 TEST_F(ProgramTest, APracticeRunFromTheCommandLineStartsWithThePracticeCounters) {

@@ -1,7 +1,6 @@
 // The playfield frame with its side panel, the HUD marks, the spell card
 // banner pieces, the dialogue plates and the plain overlays.
 #include <cmath>
-#include <utility>
 
 #include "tools/gen/canvas.h"
 #include "tools/gen/motifs.h"
@@ -124,20 +123,25 @@ void spell_banner() {
     cairo_fill(cr);
     text(cr, {Face::serif, 13, true}, "演", 30, 32.5, Align::centre, pal::deep_red);
   });
-  for (const auto& [path, words] : {std::pair{"img/system/others/spellstring.png", "演題宣言"},
-                                    std::pair{"img/system/others/spellstring_en.png", "SPELL CARD"}})
-  render(path, [words](Canvas& cv) {
-    cairo_t* cr = cv.cr;
-    cairo_set_line_width(cr, 1.2);
-    set(cr, pal::light_gold);
-    cairo_move_to(cr, 2, 10);
-    cairo_line_to(cr, 22, 10);
-    cairo_move_to(cr, 106, 10);
-    cairo_line_to(cr, 126, 10);
-    cairo_stroke(cr);
-    text(cr, {Face::serif, 15, true}, words, 64, 15.5, Align::centre, pal::light_gold, 1.0, 1.0,
-         pal::deep_red);
-  });
+  const struct {
+    const char* path;
+    const char* words;
+  } kStrings[2] = {{"img/system/others/spellstring.png", "演題宣言"},
+                   {"img/system/others/spellstring_en.png", "SPELL CARD"}};
+  for (const auto& string : kStrings) {
+    render(string.path, [&](Canvas& cv) {
+      cairo_t* cr = cv.cr;
+      cairo_set_line_width(cr, 1.2);
+      set(cr, pal::light_gold);
+      cairo_move_to(cr, 2, 10);
+      cairo_line_to(cr, 22, 10);
+      cairo_move_to(cr, 106, 10);
+      cairo_line_to(cr, 126, 10);
+      cairo_stroke(cr);
+      text(cr, {Face::serif, 15, true}, string.words, 64, 15.5, Align::centre, pal::light_gold, 1.0, 1.0,
+           pal::deep_red);
+    });
+  }
 }
 
 void tower() {
@@ -202,32 +206,33 @@ void dialogue() {
   render("img/enemy/boss/talk/talkframe.png", [](Canvas& cv) { speech_plate(cv, false); });
   render("img/enemy/boss/talk/talkframe2.png", [](Canvas& cv) { speech_plate(cv, true); });
   // The boss's title card: a hanging scroll with her name in brush letters.
-  struct TitleCard {
+  const struct {
     const char* path;
     const char* epithet;
     const char* name;
     double name_size;
-  };
-  for (const TitleCard& card : {TitleCard{"img/enemy/boss/talk/Ename.png", "高座に舞う糸の噺家", "羽ノ糸", 50},
-                                TitleCard{"img/enemy/boss/talk/Ename_en.png", "The storyteller who dances threads",
-                                          "Hane no Ito", 40}})
-  render(card.path, [card](Canvas& cv) {
-    cairo_t* cr = cv.cr;
-    rounded_rect(cr, 6, 10, 372, 100, 6);
-    linear_v(cr, 10, 110, hex(0x2A1022), pal::night);
-    cairo_fill_preserve(cr);
-    outline(cr, pal::gold, 2.5);
-    for (double x : {6.0, 370.0}) {
-      rounded_rect(cr, x - 2, 4, 10, 112, 3);
-      set(cr, pal::deep_red);
-      cairo_fill(cr);
-    }
-    crest_feathers(cr, 58, 60, 34, pal::gold);
-    text(cr, {Face::serif, 15, true}, card.epithet, 230, 36, Align::centre, pal::light_gold);
-    text(cr, {Face::brush, card.name_size, false}, card.name, 230, 88, Align::centre, pal::paper, 1.0, 2.0,
-         pal::deep_red);
-    text(cr, {Face::serif, 11, false}, "Hane no Ito", 342, 104, Align::right, pal::gold);
-  });
+    const char* romaji;  // under the name, where the name is not in it already
+  } kCards[2] = {{"img/enemy/boss/talk/Ename.png", "高座に舞う糸の噺家", "羽ノ糸", 50, "Hane no Ito"},
+                 {"img/enemy/boss/talk/Ename_en.png", "The storyteller who dances threads", "Hane no Ito", 40, ""}};
+  for (const auto& card : kCards) {
+    render(card.path, [&](Canvas& cv) {
+      cairo_t* cr = cv.cr;
+      rounded_rect(cr, 6, 10, 372, 100, 6);
+      linear_v(cr, 10, 110, hex(0x2A1022), pal::night);
+      cairo_fill_preserve(cr);
+      outline(cr, pal::gold, 2.5);
+      for (double x : {6.0, 370.0}) {
+        rounded_rect(cr, x - 2, 4, 10, 112, 3);
+        set(cr, pal::deep_red);
+        cairo_fill(cr);
+      }
+      crest_feathers(cr, 58, 60, 34, pal::gold);
+      text(cr, {Face::serif, 15, true}, card.epithet, 230, 36, Align::centre, pal::light_gold);
+      text(cr, {Face::brush, card.name_size, false}, card.name, 230, 88, Align::centre, pal::paper, 1.0, 2.0,
+           pal::deep_red);
+      if (*card.romaji) text(cr, {Face::serif, 11, false}, card.romaji, 342, 104, Align::right, pal::gold);
+    });
+  }
 }
 
 }  // namespace

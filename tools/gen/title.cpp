@@ -47,7 +47,8 @@ void stage_backdrop(Canvas& cv) {
 void title_overlay(Canvas& cv) {
   cairo_t* cr = cv.cr;
   // Drapes tied back at both sides and a valance with lanterns; the middle is
-  // shaded so the menus read over it.
+  // shaded so the menus read over it. The ties sit at y 366, in the gap
+  // between the card lists and the lines under them.
   cairo_rectangle(cr, 0, 0, 640, 480);
   set(cr, pal::night, 0.5);
   cairo_fill(cr);
@@ -59,8 +60,8 @@ void title_overlay(Canvas& cv) {
     }
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 110, 0);
-    cairo_curve_to(cr, 90, 150, 40, 250, 46, 300);
-    cairo_curve_to(cr, 40, 360, 40, 420, 30, 480);
+    cairo_curve_to(cr, 90, 180, 40, 300, 46, 366);
+    cairo_curve_to(cr, 42, 400, 38, 440, 30, 480);
     cairo_line_to(cr, 0, 480);
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 110, 0);
@@ -71,10 +72,10 @@ void title_overlay(Canvas& cv) {
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
     cairo_fill(cr);
-    cairo_move_to(cr, 30, 292);
-    cairo_curve_to(cr, 50, 300, 62, 300, 70, 292);
+    cairo_move_to(cr, 30, 358);
+    cairo_curve_to(cr, 50, 366, 62, 366, 70, 358);
     outline(cr, pal::gold, 6);
-    circle(cr, 70, 298, 6);
+    circle(cr, 70, 364, 6);
     cairo_fill(cr);
     cairo_restore(cr);
   }
@@ -215,9 +216,9 @@ void difficulty_labels(const char* path, bool english) {
       rounded_rect(cr, 8, 8, 182, 51, 5);
       outline(cr, pal::light_gold, 1, 0.7);
       if (english) {
-        text(cr, {Face::serif, 34, true}, kRanks[i].en, 92, 46, Align::centre, pal::paper, 1.0, 2, pal::ink);
-        text(cr, {Face::serif, 13, true}, kRanks[i].romaji, 186, 58, Align::right, pal::light_gold, 1.0, 1.5,
+        text(cr, {Face::serif, 13, true}, kRanks[i].romaji, 184, 24, Align::right, pal::light_gold, 1.0, 1.5,
              pal::ink);
+        text(cr, {Face::serif, 34, true}, kRanks[i].en, 99, 52, Align::centre, pal::paper, 1.0, 2, pal::ink);
       } else {
         text(cr, {Face::brush, 40, false}, kRanks[i].jp, 86, 50, Align::centre, pal::paper, 1.0, 2, pal::ink);
         text(cr, {Face::serif, 15, true}, kRanks[i].en, 186, 56, Align::right, pal::light_gold, 1.0, 1.5,
