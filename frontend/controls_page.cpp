@@ -78,11 +78,10 @@ void draw_controls_page(const GameState& gs) {
     if (opens_here(gs)) font_draw_text(8, 456, text(gs, SettingsText::kControlsHint), white(), font, black());
     return;
   }
-  gfx_set_blend(kBlendAlpha, 225);
-  gfx_box(0, 0, kScreenW, kScreenH, gfx_rgb(16, 12, 28), 1);
   gfx_set_blend(kBlendNone, 255);
+  gfx_box(0, 0, kScreenW, kScreenH, gfx_rgb(16, 12, 28), 1);
   font_draw_text(40, 24, text(gs, SettingsText::kControlsHeading), light_cyan(), gs.assets.font[8], black());
-  constexpr int kNameX = 40, kKeysX = 230, kPadX = 440, kTop = 100, kStep = 28;
+  constexpr int kNameX = 40, kKeysX = 230, kPadX = 480, kTop = 100, kStep = 28;
   font_draw_text(kKeysX, 70, text(gs, SettingsText::kControlsKeys), yellow(), font);
   font_draw_text(kPadX, 70, text(gs, SettingsText::kControlsPad), yellow(), font);
   const InputState& in = gs.input;

@@ -3,6 +3,7 @@
 // controls page, pause on focus loss and the screenshot key.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,12 +15,15 @@
 #include "app/quick_start.h"
 #include "app/screenshot_key.h"
 #include "front_end_fixture.h"
+#include "frontend/screens.h"
 #include "frontend/settings_keys.h"
 #include "frontend/settings_texts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kKeyA = 0x1E;
 
 std::string file_text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -182,14 +186,14 @@ TEST_F(ControlsTest, KeySettingsPageSetsAKeyAndEscapeCancelsTheWait) {
   for (int i = 0; i < kKeyShot; ++i) pass({key::kDown}), pass();
   pass({key::kZ});  // wait for shot's first key
   pass();
-  pass({key::kA});
-  EXPECT_EQ(gs->player_options.keys[kKeyShot][0], key::kA);
+  pass({kKeyA});
+  EXPECT_EQ(gs->player_options.keys[kKeyShot][0], kKeyA);
   EXPECT_NE(file_text(kOptionsFile).find("key_shot = 30"), std::string::npos);
   idle(15);
-  pass({key::kA});  // the new key now decides: wait again
+  pass({kKeyA});  // the new key now decides: wait again
   pass();
   pass({key::kEscape});
-  EXPECT_EQ(gs->player_options.keys[kKeyShot][0], key::kA) << "Escape only cancels the wait";
+  EXPECT_EQ(gs->player_options.keys[kKeyShot][0], kKeyA) << "Escape only cancels the wait";
   EXPECT_EQ(gs->controls.capturing, 0);
   idle(15);
   pass({key::kEscape});

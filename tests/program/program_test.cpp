@@ -453,11 +453,32 @@ TEST_F(ProgramTest, ARecordingMadeWhileTheLayoutChangesReplaysTheSame) {
   ASSERT_EQ(run(args + "--input run.txt --record rec.txt --dump-state a.json"), 0) << read("stderr.txt");
   const std::string dump = read("a.json");
   EXPECT_EQ(field(dump, "menu_screen"), 4);
-  EXPECT_EQ(field(dump, "cursor"), 9);
+  EXPECT_EQ(field(dump, "cursor"), 15);
   EXPECT_EQ(read("PadConfig.svd"), std::string("\x58\x02\0\0\x05\0\0\0\x04\0\0\0\x0b\0\0\0\x06\0\0\0\x0d\0\0\0", 24));
   EXPECT_NE(read("rec.txt").find("\n260 shot\n"), std::string::npos) << read("rec.txt");
 
   write("PadConfig.svd", swapped);
   ASSERT_EQ(run(args + "--input rec.txt --dump-state b.json"), 0) << read("stderr.txt");
   EXPECT_EQ(read("b.json"), dump);
+}
+
+// A script names the screenshot key like a button: the picture is kept in
+// screenshots/ as a PNG, the recording names it too, and the run goes on as
+// without it. The player's window scale is in the dump.
+TEST_F(ProgramTest, TheScreenshotKeyKeepsAPictureAndChangesNothing) {
+  write("Options.cfg", "window_scale = 3\n");
+  write("shot.txt", "seed 4\n100 screenshot\n102\n");
+  write("none.txt", "seed 4\n");
+  const std::string args = "--windowed --fast --frames 150 ";
+  ASSERT_EQ(run(args + "--input shot.txt --record rec.txt --dump-state a.json"), 0) << read("stderr.txt");
+  std::vector<fs::path> pictures;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir_ / "screenshots")) pictures.push_back(e.path());
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0].extension(), ".png");
+  EXPECT_EQ(read("screenshots/" + pictures[0].filename().string()).substr(1, 3), "PNG");
+  EXPECT_NE(read("rec.txt").find("\n100 screenshot\n"), std::string::npos) << read("rec.txt");
+  ASSERT_EQ(run(args + "--input none.txt --dump-state b.json"), 0) << read("stderr.txt");
+  EXPECT_EQ(read("a.json"), read("b.json"));
+  EXPECT_EQ(field(read("a.json"), "window_scale"), 3);
+  EXPECT_EQ(read("Options.cfg"), "window_scale = 3\n") << "nothing written when nothing changed";
 }

@@ -159,6 +159,39 @@ TEST(QuestionBox, KeysPointerAndClosingAnswerIt) {
   }
 }
 
+// With the check box: down reaches it, a press ticks it, up goes back to
+// the answer that had the focus; the answer itself is still yes or no.
+TEST(QuestionBox, TheRememberBoxIsTickedBesideTheAnswer) {
+  using sdlbk::kButtonRemember;
+  const struct {
+    const char* what;
+    std::vector<SDL_Event> events;
+    int answer;
+    bool remember;
+  } cases[] = {
+      {"down, tick, up, yes", {key_down(SDL_SCANCODE_DOWN), key_down(SDL_SCANCODE_Z), key_down(SDL_SCANCODE_UP),
+                               key_down(SDL_SCANCODE_Z)}, 1, true},
+      {"no, then down, tick twice, up, Enter",
+       {key_down(SDL_SCANCODE_RIGHT), key_down(SDL_SCANCODE_DOWN), key_down(SDL_SCANCODE_SPACE),
+        key_down(SDL_SCANCODE_SPACE), key_down(SDL_SCANCODE_UP), key_down(SDL_SCANCODE_RETURN)}, 0, false},
+      {"a click on the box, then Escape", {pointer(SDL_MOUSEBUTTONUP, kButtonRemember), key_down(SDL_SCANCODE_ESCAPE)},
+       0, true},
+      {"Tab goes round yes, no, the box", {key_down(SDL_SCANCODE_TAB), key_down(SDL_SCANCODE_TAB),
+                                           key_down(SDL_SCANCODE_Z), key_down(SDL_SCANCODE_TAB), key_down(SDL_SCANCODE_Z)},
+       1, true},
+  };
+  for (const auto& c : cases) {
+    sdlbk::QuestionState q;
+    q.has_remember = true;
+    for (const SDL_Event& e : c.events) sdlbk::question_event(q, e);
+    EXPECT_EQ(q.answer, c.answer) << c.what;
+    EXPECT_EQ(q.remember, c.remember) << c.what;
+  }
+  sdlbk::QuestionState without;
+  sdlbk::question_event(without, pointer(SDL_MOUSEBUTTONUP, kButtonRemember));
+  EXPECT_FALSE(without.remember) << "no box, nothing to click";
+}
+
 TEST(QuestionBox, WithoutADisplayTheAnswerIsMinusOne) {
   const char* display = getenv("DISPLAY");
   const std::string saved = display ? display : "";
