@@ -21,6 +21,7 @@ extern "C" {
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/catalogue.h"
@@ -128,27 +129,27 @@ TEST(GameDataMusic, LoopSeamIsContinuous) {
 }
 
 // The fight lasts many minutes, so its theme runs over two before repeating;
-// the title and the game over stay quieter than the fight.
+// the title and the game over stay well below the fight.
 TEST(GameDataMusic, BattleThemeIsLongAndTheOthersAreQuieter) {
-  auto open = [](std::string_view path, OggVorbis_File* vf) {
-    return ov_fopen((kRoot / std::string(path)).c_str(), vf) == 0;
-  };
-  auto rms = [](OggVorbis_File* vf) {
-    std::vector<int> left = decode_left(vf, 0, 44100 * 20);
+  // Seconds before the loop, and the RMS of twenty seconds of the loop.
+  auto measure = [](std::string_view path) -> std::pair<double, double> {
+    OggVorbis_File vf;
+    if (ov_fopen((kRoot / std::string(path)).c_str(), &vf) != 0) return {0, 0};
+    const double loop = assets::entry(path).loop_seconds;
+    std::vector<int> left = decode_left(&vf, std::llround(loop * ov_info(&vf, -1)->rate), 44100 * 20);
+    const double length = ov_time_total(&vf, -1);
+    ov_clear(&vf);
     double sum = 0;
     for (int v : left) sum += double(v) * v;
-    return std::sqrt(sum / std::max<size_t>(left.size(), 1));
+    return {length - loop, std::sqrt(sum / std::max<size_t>(left.size(), 1))};
   };
-  OggVorbis_File battle, title, game_over;
-  ASSERT_TRUE(open(assets::kBattleMusic, &battle));
-  ASSERT_TRUE(open(assets::kTitleMusic, &title));
-  ASSERT_TRUE(open(assets::kGameOverMusic, &game_over));
-  EXPECT_GE(ov_time_total(&battle, -1) - assets::entry(assets::kBattleMusic).loop_seconds, 120.0);
-  const double loud = rms(&battle);
-  EXPECT_LT(rms(&title), loud);
-  EXPECT_LT(rms(&game_over), loud);
-  EXPECT_GT(rms(&game_over), 300) << "quiet, not silent";
-  for (OggVorbis_File* vf : {&battle, &title, &game_over}) ov_clear(vf);
+  const auto [battle_loop, battle] = measure(assets::kBattleMusic);
+  EXPECT_GE(battle_loop, 120.0);
+  for (std::string_view quiet : {assets::kTitleMusic, assets::kGameOverMusic}) {
+    const double level = measure(quiet).second;
+    EXPECT_LT(level, battle * 0.8) << quiet;
+    EXPECT_GT(level, 300) << quiet << ": quiet, not silent";
+  }
 }
 
 void check_movie(const fs::path& p) {

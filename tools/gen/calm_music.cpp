@@ -49,7 +49,7 @@ void make_title_music() {
   for (int bar = kIntroBars; bar < kIntroBars + int(roots.size()); bar += 4)
     loop.add(bell(midi_hz(50), 3.0, 0.9, seed++), bar * 8 * eighth, 0.2, 0.2);
   write_looped_music(e.path, "出囃子", std::move(intro), loop, e.loop_seconds,
-                     (kIntroBars + int(roots.size())) * 8 * eighth, 0.6);
+                     (kIntroBars + int(roots.size())) * 8 * eighth, 0.35);
 }
 
 void make_game_over_music() {
@@ -68,7 +68,7 @@ void make_game_over_music() {
   }
   play_melody(loop, tune, 0, kEighth, 0.25, -0.2, seed, flute);
   write_looped_music(e.path, "打ち出し", Stereo{}, loop, e.loop_seconds,
-                     double(roots.size()) * 8 * kEighth, 0.5);
+                     double(roots.size()) * 8 * kEighth, 0.22);
 }
 
 }  // namespace gen
