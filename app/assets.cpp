@@ -184,9 +184,21 @@ void load_title_images(AssetSlots& a) {
 }
 
 void load_music(AssetSlots& a, const SaveState& s) {
-  a.bgm[1] = snd_load("GameData/music/bgm01.ogg", 3, -1);
+  // A looped play starts again at loop_ms (0: from the beginning).
+  struct MusicFile {
+    MusicSlot slot;
+    const char* path;
+    int loop_ms;
+  };
+  static constexpr MusicFile kMusic[] = {
+      {bgm_battle, "GameData/music/bgm01.ogg", 12410},
+      {bgm_title, "GameData/music/title.ogg", 6000},
+      {bgm_game_over, "GameData/music/gameover.ogg", 0},
+  };
+  for (const MusicFile& m : kMusic) a.bgm[m.slot] = snd_load(m.path, 3, -1);
   apply_bgm_volume(a, s.bgm_volume);
-  snd_set_loop_point(a.bgm[1], 12410);
+  for (const MusicFile& m : kMusic)
+    if (m.loop_ms > 0) snd_set_loop_point(a.bgm[m.slot], m.loop_ms);
 }
 
 void load_sound_effects(AssetSlots& a, const SaveState& s) {
@@ -255,7 +267,7 @@ void load_game_images(AssetSlots& a, int character) {
 }
 
 void apply_bgm_volume(const AssetSlots& a, double bgm_volume) {
-  snd_set_volume(a.bgm[1], static_cast<int>(bgm_volume));
+  for (int32_t music : a.bgm) snd_set_volume(music, static_cast<int>(bgm_volume));
 }
 
 void apply_se_volume(const AssetSlots& a, double se_volume) {

@@ -84,6 +84,9 @@ enum SoundSlot : int {
 };
 inline constexpr int kLoadedSoundCount = 37;
 
+// Music slots: the fight, the title and menus, and the game over.
+enum MusicSlot : int { bgm_battle = 1, bgm_title = 2, bgm_game_over = 14 };
+
 struct SaveState;
 
 // The loading moments, in the order the game reaches them.
@@ -96,6 +99,6 @@ void create_fonts(AssetSlots& a);
 // set comes in, so a long session holds one set.
 void load_game_images(AssetSlots& a, int character);
 
-// Volumes from the settings: music slot 1 and all 40 effect slots.
+// Volumes from the settings: all 23 music slots and all 40 effect slots.
 void apply_bgm_volume(const AssetSlots& a, double bgm_volume);
 void apply_se_volume(const AssetSlots& a, double se_volume);

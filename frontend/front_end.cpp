@@ -2,6 +2,7 @@
 // its slide, the fades in and out, and the dispatch over menu_screen.
 #include "frontend/front_end.h"
 
+#include "app/assets.h"
 #include "app/game_state.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
@@ -105,9 +106,18 @@ void fade_out_frame(GameState& gs) {
   }
 }
 
+// The title theme plays under every front-end screen. Nothing in the front
+// end stops it, so it starts from its beginning when the front end is
+// entered: after the loading screen and after each run, whose set-up stops
+// all music.
+void keep_title_music(const AssetSlots& a) {
+  if (snd_is_playing(a.bgm[bgm_title]) != 1) snd_play(a.bgm[bgm_title], kPlayLoop, 1);
+}
+
 }  // namespace
 
 void front_end_frame(GameState& gs) {
+  keep_title_music(gs.assets);
   const int32_t menu_screen = gs.menu.menu_screen;
   if (menu_screen == kMenuQuitting || menu_screen == kMenuStarting) {
     draw_backdrop(gs.assets);

@@ -42,7 +42,8 @@ void game_over_menu_step(GameState& gs) {
       break;
     case kPageLeaveToTitle:
     case kPageRestart:
-      // The game-over music would fade here; both slots are empty.
+      // The fade is asked of slot 0, which stays empty, so the game-over
+      // theme plays on until leave_run stops all music.
       if (snd_is_playing(gs.assets.bgm[0]) == 1) fade_music_step(gs, gs.assets.bgm[14], 30);
       leaving_step(gs, m.game_over_locks, m.game_over_page);
       break;

@@ -111,6 +111,8 @@ void boss_clocks(GameState& gs) {
 }  // namespace
 
 void reset_run(GameState& gs) {
+  // The title theme ends as a run begins.
+  stop_all_music(gs);
   static_cast<RunState&>(gs) = RunState{};
   static_cast<PlayerState&>(gs) = PlayerState{};
   static_cast<DrawCounters&>(gs) = DrawCounters{};

@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "frontend/front_end.h"
+#include "frontend/screens.h"
 #include "front_end_fixture.h"
 #include "save/save_layout.h"
+#include "shooter/run.h"
 
 namespace {
 
@@ -192,6 +194,37 @@ TEST_F(FrontEndTest, StartingAGameFadesThenHandsOverToGameSetUp) {
   EXPECT_EQ(gs->music_faded, 0);
   EXPECT_EQ(gs->fade_level, 0);
   EXPECT_EQ(gs->menu.transition_frames, 1);
+}
+
+// The title theme starts looped from its beginning when the front end shows
+// after loading, plays on under the menus, ends as a run is set up, and
+// starts afresh when the run returns to the title.
+TEST_F(FrontEndTest, TitleThemePlaysUnderTheMenusBetweenRuns) {
+  const int title = gs->assets.bgm[bgm_title];
+  ASSERT_EQ(headless::sound_path(title), "GameData/music/title.ogg");
+  auto starts = [&] {
+    return std::count_if(headless::sound_events().begin(), headless::sound_events().end(),
+                         [&](const headless::SoundEvent& e) {
+                           return e.op == headless::SoundOp::kPlay && e.sound == title &&
+                                  e.value == kPlayLoop && e.from_start == 1;
+                         });
+  };
+  pass();
+  EXPECT_EQ(starts(), 1);
+  open_from_main_menu(3);
+  idle(100);
+  EXPECT_EQ(starts(), 1) << "started once, not again every frame";
+  EXPECT_EQ(snd_is_playing(title), 1);
+
+  gs->menu.menu_screen = kMenuStarting;
+  while (gs->func_state != kSceneGame) pass();
+  EXPECT_EQ(snd_is_playing(title), 0) << "the run's set-up stops all music";
+
+  headless::clear_sound_events();
+  return_to_title(*gs);
+  pass();
+  EXPECT_EQ(starts(), 1);
+  EXPECT_EQ(snd_is_playing(title), 1);
 }
 
 class TitleSlideTest : public FrontEndFixture {

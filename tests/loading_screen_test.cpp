@@ -58,7 +58,8 @@ TEST_F(LoadingScreenTest, VolumesComeFromTheConfigFile) {
   write_bytes(kConfigFile, std::vector<unsigned char>(reinterpret_cast<const unsigned char*>(volumes),
                                                       reinterpret_cast<const unsigned char*>(volumes) + 16));
   for (int t = 1; t <= 170; ++t) loading_screen_frame(*gs);
-  EXPECT_EQ(headless::sound_volume(gs->assets.bgm[1]), 242);
+  for (int slot : {bgm_battle, bgm_title, bgm_game_over})
+    EXPECT_EQ(headless::sound_volume(gs->assets.bgm[slot]), 242) << "music slot " << slot;
   EXPECT_EQ(headless::sound_volume(gs->assets.se[se_choose]), 12);
 }
 

@@ -110,7 +110,7 @@ TEST_F(RunTest, GameOverWritesTheRecordOnlyWhenTheScoreEqualsIt) {
   }
 }
 
-TEST_F(RunTest, GameOverKeepsTheBattleMusicAndSoundsStopped) {
+TEST_F(RunTest, GameOverPlaysItsThemeAndKeepsTheBattleMusicAndSoundsStopped) {
   const AssetSlots& a = gs->assets;
   headless::set_playing(a.bgm[1], true);
   headless::set_playing(a.se[se_decide], true);
@@ -119,12 +119,15 @@ TEST_F(RunTest, GameOverKeepsTheBattleMusicAndSoundsStopped) {
   gs->lives = 0;
   update_frame(*gs);
   EXPECT_FALSE(playing(a.bgm[1]));
+  EXPECT_TRUE(playing(a.bgm[bgm_game_over])) << "the game-over theme takes over";
+  EXPECT_EQ(headless::sound_path(a.bgm[bgm_game_over]), "GameData/music/gameover.ogg");
   EXPECT_FALSE(playing(a.se[se_decide]));
   EXPECT_TRUE(playing(a.se[se_laser2]));
   EXPECT_TRUE(playing(a.se[se_kinoko]));
   headless::set_playing(a.se[se_choose], true);
   update_frame(*gs);
   EXPECT_FALSE(playing(a.se[se_choose]));
+  EXPECT_TRUE(playing(a.bgm[bgm_game_over]));
   EXPECT_EQ(gs->game_over, 1);
 }
 

@@ -55,7 +55,8 @@ TEST_F(SettingsScreenTest, VolumeStepsOf5PercentDownToSilence) {
   for (int step = 1; step <= 20; ++step) {
     pass({key::kDown});
     EXPECT_EQ(gs->save.bgm_volume, 255.0 - 12.75 * step);
-    EXPECT_EQ(headless::sound_volume(gs->assets.bgm[1]), static_cast<int>(255.0 - 12.75 * step));
+    for (int slot : {bgm_battle, bgm_title, bgm_game_over})
+      EXPECT_EQ(headless::sound_volume(gs->assets.bgm[slot]), static_cast<int>(255.0 - 12.75 * step)) << slot;
     EXPECT_EQ(row_text(80), "BGM音量　　" + std::to_string(100 - 5 * step) + " %") << step;
   }
   EXPECT_EQ(plays_of(se_choose), 20);

@@ -12,6 +12,9 @@ constexpr Entry sheet(std::string_view p, int across, int down, int w, int h) {
 }
 constexpr Entry row(std::string_view p, int w, int h) { return sheet(p, 10, 1, w, h); }
 constexpr Entry se(std::string_view p) { return {p, Kind::sound}; }
+constexpr Entry bgm(std::string_view p, double loop_seconds, double min_seconds) {
+  return {p, Kind::music, 1, 1, 0, 0, loop_seconds, min_seconds};
+}
 
 constexpr Entry kEntries[] = {
     // Loading screen.
@@ -157,7 +160,11 @@ constexpr Entry kEntries[] = {
     se("se/attack/ufo.wav"), se("se/attack/laser.wav"), se("se/attack/laser2.wav"),
     se("se/others/kinoko.wav"),
 
-    {"music/bgm01.ogg", Kind::music},
+    // The fight runs for minutes, so its theme goes on for over two before
+    // it loops; the game loops each piece at these points.
+    bgm(kBattleMusic, kBattleMusicLoopSeconds, 140.0),
+    bgm(kTitleMusic, 6.0, 50.0),
+    bgm(kGameOverMusic, 0.0, 25.0),
     {"movie/Room.wmv", Kind::movie},
     {"font/墨流毛筆フォント.ttf", Kind::font},
 };

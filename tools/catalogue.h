@@ -17,6 +17,9 @@ struct Entry {
   Kind kind;
   int across = 1, down = 1;
   int cell_w = 0, cell_h = 0;
+  // Music: where a looped play starts again (0: from the beginning), and how
+  // long the file must at least run.
+  double loop_seconds = 0, min_seconds = 0;
 
   int width() const { return across * cell_w; }
   int height() const { return down * cell_h; }
@@ -26,9 +29,12 @@ std::span<const Entry> catalogue();
 // The entry with this path; a missing path is a bug in the generator, so it aborts.
 const Entry& entry(std::string_view path);
 
-// The music restarts here when it loops; the file must run well past it.
-constexpr double kMusicLoopSeconds = 12.41;
-constexpr double kMusicMinSeconds = 40.0;
+// The music of the fight, the title and the game over.
+inline constexpr std::string_view kBattleMusic = "music/bgm01.ogg";
+inline constexpr std::string_view kTitleMusic = "music/title.ogg";
+inline constexpr std::string_view kGameOverMusic = "music/gameover.ogg";
+// The fight's theme loops back to the end of its six-bar intro, which sets its tempo.
+inline constexpr double kBattleMusicLoopSeconds = 12.41;
 // The room movie is looped by the game at 80 s.
 constexpr double kMovieSeconds = 80.0;
 constexpr int kMovieW = 640, kMovieH = 480;

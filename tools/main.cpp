@@ -61,10 +61,13 @@ int main(int argc, char** argv) {
   gen::set_output_root(out);
   auto t0 = std::chrono::steady_clock::now();
   std::printf("generating %s\n", out.c_str());
-  // The movie and the music are the slow parts; they run beside the pictures.
+  // The movie and the fight's music are the slow parts; they run beside the
+  // pictures and the quiet music.
   std::thread movie([] { timed("movie", gen::make_movie); });
-  std::thread music([] {
-    timed("music", gen::make_music);
+  std::thread music([] { timed("music", gen::make_music); });
+  std::thread quiet_music([] {
+    timed("title music", gen::make_title_music);
+    timed("game over", gen::make_game_over_music);
     timed("sounds", gen::make_sounds);
   });
   const std::pair<const char*, void (*)()> pictures[] = {
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
   for (auto& [name, job] : pictures) timed(name, job);
   timed("font", [&] { gen::copy_font(font); });
   music.join();
+  quiet_music.join();
   movie.join();
   double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::printf("done in %.1f s\n", s);

@@ -1,7 +1,8 @@
 // Sound effects and music. SDL_mixer opens the device and decodes each file
 // fully; the plays themselves are mixed here, in SDL_mixer's music hook, so
 // that a looped play can wrap to its loop point without the gap SDL_mixer's
-// own restart leaves, and a stopped play can resume where it stopped.
+// own restart leaves, and a stopped play can resume where it stopped. The
+// sum goes through the bus limiter, so no pile-up of plays ever clips.
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/bus_limiter.h"
 #include "platform/platform.h"
 #include "platform/sdl/backend.h"
 
@@ -40,7 +42,8 @@ struct Mixer {
   SDL_SpinLock lock = 0;  // guards `sounds` against the audio thread
   std::vector<std::unique_ptr<Sound>> sounds = std::vector<std::unique_ptr<Sound>>(1);
   uint64_t plays_started = 0;
-  int32_t acc[kBlockFrames * 2];
+  int32_t acc[kBlockFrames * 2];  // the bus: full-scale voices add up without wrapping
+  BusLimiter limiter;
 };
 Mixer mixer;
 
@@ -69,8 +72,7 @@ void mix_block(int16_t* out, size_t frames) {
         p.active = false;
     }
   }
-  for (size_t i = 0; i < frames * 2; ++i)
-    out[i] = static_cast<int16_t>(std::clamp<int32_t>(mixer.acc[i], -32768, 32767));
+  limit_block(mixer.limiter, mixer.acc, out, frames);
 }
 
 void SDLCALL mix_hook(void*, Uint8* stream, int len) {
@@ -101,6 +103,7 @@ bool sound_init() {
     return false;
   }
   mixer.open = true;
+  mixer.limiter = BusLimiter{};
   Mix_HookMusic(mix_hook, nullptr);
   return true;
 }

@@ -21,6 +21,7 @@ extern "C" {
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/catalogue.h"
@@ -73,15 +74,15 @@ void check_wav(const std::vector<uint8_t>& b) {
   EXPECT_GT(peak, 1000);
 }
 
-void check_music(const fs::path& p) {
+void check_music(const Entry& e, const fs::path& p) {
   OggVorbis_File vf;
   ASSERT_EQ(ov_fopen(p.c_str(), &vf), 0) << "not an Ogg Vorbis file";
   double total = ov_time_total(&vf, -1);
-  EXPECT_GE(total, assets::kMusicMinSeconds);
-  EXPECT_GT(total, assets::kMusicLoopSeconds + 20) << "the looping part must be long";
+  EXPECT_GE(total, e.min_seconds);
+  EXPECT_GT(total, e.loop_seconds + 20) << "the looping part must be long";
   EXPECT_EQ(ov_info(&vf, -1)->channels, 2);
   // The loop point can be reached by seeking and decodes there.
-  EXPECT_EQ(ov_time_seek(&vf, assets::kMusicLoopSeconds), 0);
+  EXPECT_EQ(ov_time_seek(&vf, e.loop_seconds), 0);
   char buf[4096];
   int section = 0;
   EXPECT_GT(ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section), 0);
@@ -111,17 +112,44 @@ int largest_step(const std::vector<int>& v) {
 // Playing on from the last sample into the loop point makes no jump larger
 // than the music itself makes nearby: no click at the seam.
 TEST(GameDataMusic, LoopSeamIsContinuous) {
-  OggVorbis_File vf;
-  ASSERT_EQ(ov_fopen((kRoot / "music/bgm01.ogg").c_str(), &vf), 0);
-  const ogg_int64_t total = ov_pcm_total(&vf, -1);
-  const ogg_int64_t loop = std::llround(assets::kMusicLoopSeconds * ov_info(&vf, -1)->rate);
-  std::vector<int> end = decode_left(&vf, total - 256, 256);
-  std::vector<int> start = decode_left(&vf, loop, 256);
-  ov_clear(&vf);
-  ASSERT_EQ(end.size(), 256u);
-  ASSERT_EQ(start.size(), 256u);
-  int seam = std::abs(start.front() - end.back());
-  EXPECT_LE(seam, std::max(largest_step(end), largest_step(start)) * 3 / 2 + 300);
+  for (const Entry& e : assets::catalogue()) {
+    if (e.kind != Kind::music) continue;
+    OggVorbis_File vf;
+    ASSERT_EQ(ov_fopen((kRoot / std::string(e.path)).c_str(), &vf), 0) << e.path;
+    const ogg_int64_t total = ov_pcm_total(&vf, -1);
+    const ogg_int64_t loop = std::llround(e.loop_seconds * ov_info(&vf, -1)->rate);
+    std::vector<int> end = decode_left(&vf, total - 256, 256);
+    std::vector<int> start = decode_left(&vf, loop, 256);
+    ov_clear(&vf);
+    ASSERT_EQ(end.size(), 256u) << e.path;
+    ASSERT_EQ(start.size(), 256u) << e.path;
+    int seam = std::abs(start.front() - end.back());
+    EXPECT_LE(seam, std::max(largest_step(end), largest_step(start)) * 3 / 2 + 300) << e.path;
+  }
+}
+
+// The fight lasts many minutes, so its theme runs over two before repeating;
+// the title and the game over stay well below the fight.
+TEST(GameDataMusic, BattleThemeIsLongAndTheOthersAreQuieter) {
+  // Seconds before the loop, and the RMS of twenty seconds of the loop.
+  auto measure = [](std::string_view path) -> std::pair<double, double> {
+    OggVorbis_File vf;
+    if (ov_fopen((kRoot / std::string(path)).c_str(), &vf) != 0) return {0, 0};
+    const double loop = assets::entry(path).loop_seconds;
+    std::vector<int> left = decode_left(&vf, std::llround(loop * ov_info(&vf, -1)->rate), 44100 * 20);
+    const double length = ov_time_total(&vf, -1);
+    ov_clear(&vf);
+    double sum = 0;
+    for (int v : left) sum += double(v) * v;
+    return {length - loop, std::sqrt(sum / std::max<size_t>(left.size(), 1))};
+  };
+  const auto [battle_loop, battle] = measure(assets::kBattleMusic);
+  EXPECT_GE(battle_loop, 120.0);
+  for (std::string_view quiet : {assets::kTitleMusic, assets::kGameOverMusic}) {
+    const double level = measure(quiet).second;
+    EXPECT_LT(level, battle * 0.8) << quiet;
+    EXPECT_GT(level, 300) << quiet << ": quiet, not silent";
+  }
 }
 
 void check_movie(const fs::path& p) {
@@ -179,7 +207,7 @@ TEST_P(CatalogueFile, ExistsWithTheExpectedContent) {
   switch (e.kind) {
     case Kind::image: check_png(e, read_all(p)); break;
     case Kind::sound: check_wav(read_all(p)); break;
-    case Kind::music: check_music(p); break;
+    case Kind::music: check_music(e, p); break;
     case Kind::movie: check_movie(p); break;
     case Kind::font: check_font(read_all(p)); break;
   }

@@ -2,6 +2,7 @@
 // same files; this keeps them from drifting apart.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -76,6 +77,23 @@ TEST(LoaderAgreesWithCatalogue, EveryCataloguedFileIsLoaded) {
     EXPECT_TRUE(is_sound ? loaded.sounds.count(path) > 0 : loaded.images.count(path) > 0)
         << path << " is generated but never loaded";
   }
+}
+
+TEST(LoaderAgreesWithCatalogue, MusicLoopsWhereTheCatalogueSays) {
+  headless::reset();
+  AssetSlots a;
+  load_music(a, SaveState{});
+  std::map<std::string, int> loop_ms;
+  for (const headless::SoundEvent& e : headless::sound_events())
+    if (e.op == headless::SoundOp::kLoopPoint) loop_ms[headless::sound_path(e.sound)] = e.value;
+  int music = 0;
+  for (const assets::Entry& e : assets::catalogue()) {
+    if (e.kind != assets::Kind::music) continue;
+    ++music;
+    const std::string path = std::string(kRoot) + std::string(e.path);
+    EXPECT_EQ(loop_ms[path], std::lround(e.loop_seconds * 1000)) << path;
+  }
+  EXPECT_EQ(music, 3) << "the fight, the title and the game over";
 }
 
 }  // namespace

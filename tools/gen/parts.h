@@ -15,6 +15,8 @@ void make_title();
 void make_backgrounds();
 void make_sounds();
 void make_music();
+void make_title_music();
+void make_game_over_music();
 void make_movie();
 void copy_font(const std::string& brush_font_file);
 // Zips the tree under root into out, entry names relative to root.
