@@ -4,13 +4,14 @@
 
 #include "platform/key_codes.h"
 #include "platform/platform.h"
+#include "save/save_file.h"
 
 void sample_keys(InputState& in, const uint8_t key_states[256]) {
-  for (int k = 0; k < 256; ++k) in.key_hold[k] = key_states[k] == 1 ? in.key_hold[k] + 1 : 0;
+  for (int k = 0; k < 256; ++k) in.key_hold[k] = key_states[k] == 1 ? saturating_increment(in.key_hold[k]) : 0;
 }
 
 void sample_pad(InputState& in, uint32_t pad_bits) {
-  for (int i = 0; i < 16; ++i) in.pad_hold[i] = (pad_bits >> i) & 1u ? in.pad_hold[i] + 1 : 0;
+  for (int i = 0; i < 16; ++i) in.pad_hold[i] = (pad_bits >> i) & 1u ? saturating_increment(in.pad_hold[i]) : 0;
 
   // The longer of the two holds wins, so key and pad together make one press.
   const struct {

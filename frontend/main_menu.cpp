@@ -1,5 +1,6 @@
-// Screen 1: the five items of the title menu.
+// Screen 1: the six items of the title menu.
 #include "app/game_state.h"
+#include "app/replay_texts.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -8,7 +9,12 @@
 
 namespace {
 
-constexpr const char* kItems[5] = {"放送開始", "演題練習", "成績確認", "設定変更", "放送終了"};
+constexpr int kItemCount = 6;
+const char* item(int i) {
+  static const char* const kItems[kItemCount] = {"放送開始", "演題練習", "成績確認",
+                                                 replay_text_for(ReplayText::kMenuItem), "設定変更", "放送終了"};
+  return kItems[i];
+}
 
 // Each choice first makes sure the record files exist, then reads what its
 // screen shows.
@@ -36,9 +42,13 @@ void choose(GameState& gs) {
       m.menu_screen = kMenuRecords;
       break;
     case 4:
+      m.cursor = m.side = m.list_cursor = 1;
+      open_replay_menu(gs);
+      return;
+    case 5:
       m.menu_screen = kMenuSettings;
       break;
-    case 5:
+    case 6:
       m.menu_screen = kMenuQuitting;
       break;
   }
@@ -49,15 +59,15 @@ void choose(GameState& gs) {
 
 void main_menu_input(GameState& gs) {
   advance_menu_locks(gs.menu);
-  if (move_vertical(gs, gs.menu.cursor, 5)) return;
+  if (move_vertical(gs, gs.menu.cursor, kItemCount)) return;
   if (decide_pressed(gs)) choose(gs);
 }
 
 void draw_main_menu(const GameState& gs) {
   gfx_draw(148, 50, gs.assets.img_title_logo, 1);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kItemCount; ++i) {
     const bool current = gs.menu.cursor == i + 1;
-    font_draw_text(400, 240 + 30 * i, kItems[i], current ? white() : grey(), gs.assets.font[1],
+    font_draw_text(400, 230 + 30 * i, item(i), current ? white() : grey(), gs.assets.font[1],
                    current ? gfx_rgb(128, 64, 0) : gfx_rgb(64, 32, 0));
   }
 }

@@ -16,11 +16,18 @@ void draw_screen_heading(const GameState& gs, const char* english, const char* j
   font_draw_text(10, 50, japanese, white(), gs.assets.font[8], black());
 }
 
+namespace {
+
+constexpr struct {
+  int x;
+  const char* text;
+} kLabels[5] = {{283, "イージー"}, {283, "ノーマル"}, {291, "ハード"}, {268, "ルナティック"}, {268, "ブルータル"}};
+
+}  // namespace
+
+const char* difficulty_name(int row) { return row < 1 || row > 5 ? "" : kLabels[row - 1].text; }
+
 void draw_row_label(const GameState& gs, int row) {
-  static constexpr struct {
-    int x;
-    const char* text;
-  } kLabels[5] = {{283, "イージー"}, {283, "ノーマル"}, {291, "ハード"}, {268, "ルナティック"}, {268, "ブルータル"}};
   if (row < 1 || row > 5) return;
   font_draw_text(kLabels[row - 1].x, 100, kLabels[row - 1].text, white(), gs.assets.font[7]);
 }

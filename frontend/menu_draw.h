@@ -20,6 +20,8 @@ void draw_screen_heading(const GameState& gs, const char* english, const char* j
 // The difficulty row name ("イージー" .. "ブルータル", row 1..5) centred over
 // the card list, as the practice list and the records' card page show it.
 void draw_row_label(const GameState& gs, int row);
+// That name alone; "" outside 1..5.
+const char* difficulty_name(int row);
 // "風森カザ" for side 1, "竜胆リン" for side 2.
 const char* character_name(int side);
 // The four arrows around the row and character names.
