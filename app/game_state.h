@@ -6,6 +6,7 @@
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/pacing.h"
+#include "app/replay_view.h"
 #include "boss/boss_slot.h"
 #include "boss/dialogue_state.h"
 #include "boss/encounter_state.h"
@@ -71,6 +72,7 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
   int32_t music_faded = 0;
 
   AutomationState automation;
+  ReplayView replay_view;
 
   BossSlot boss_slots[kBossSlots];
   int32_t active_slot = 0;  // 0: no boss shown

@@ -3,18 +3,19 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "save/save_file.h"
 
 void sample_keys(InputState& in, const uint8_t key_states[256], const KeyLayout& layout, uint32_t buttons) {
-  for (int k = 0; k < 256; ++k) in.key_hold[k] = key_states[k] == 1 ? in.key_hold[k] + 1 : 0;
+  for (int k = 0; k < 256; ++k) in.key_hold[k] = key_states[k] == 1 ? saturating_increment(in.key_hold[k]) : 0;
   for (int b = 0; b < kKeyButtonCount; ++b) {
     bool down = (buttons >> b) & 1u;
     for (int32_t k : layout[b]) down = down || (k > 0 && k < 256 && in.key_hold[k] > 0);
-    in.key_button_hold[b] = down ? in.key_button_hold[b] + 1 : 0;
+    in.key_button_hold[b] = down ? saturating_increment(in.key_button_hold[b]) : 0;
   }
 }
 
 void sample_pad(InputState& in, uint32_t pad_bits) {
-  for (int i = 0; i < 16; ++i) in.pad_hold[i] = (pad_bits >> i) & 1u ? in.pad_hold[i] + 1 : 0;
+  for (int i = 0; i < 16; ++i) in.pad_hold[i] = (pad_bits >> i) & 1u ? saturating_increment(in.pad_hold[i]) : 0;
 
   // The longer of the two holds wins, so key and pad together make one press.
   const int32_t bits[kKeyScreenshot] = {in.btn_up,   in.btn_down, in.btn_left, in.btn_right, in.btn_shot,

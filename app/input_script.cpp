@@ -3,10 +3,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
+#include <string_view>
 
 #include "app/excerpt.h"
 #include "app/input.h"
+#include "platform/key_codes.h"
+#include "save/save_file.h"
 
 // A script's buttons drive the keyboard's buttons of the same place.
 static_assert(int{kButtonPause} == int{kKeyPause} && kButtonScreenshot == int{kKeyScreenshot});
@@ -36,13 +40,22 @@ bool parse_whole_number(const std::string& word, int64_t min, int64_t max, int64
 }
 
 bool read_entries(const std::string& text, const std::string& file_name, std::string& error, const EntryReader& entry) {
-  std::istringstream lines(text);
-  std::string line;
-  for (int line_no = 1; std::getline(lines, line); ++line_no) {
-    if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-    std::istringstream words(line);
-    std::string first;
-    if (!(words >> first)) continue;
+  // One stream for every line, and none for blank and comment lines: making
+  // a stream costs far more than reading a short line.
+  std::istringstream words;
+  std::string first;
+  int line_no = 0;
+  for (size_t begin = 0; begin < text.size(); ) {
+    ++line_no;
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + begin, end - begin);
+    begin = end + 1;
+    line = line.substr(0, line.find('#'));
+    if (line.find_first_not_of(" \t\r\v\f") == std::string_view::npos) continue;
+    words.clear();
+    words.str(std::string(line));
+    words >> first;
     if (const std::string why = entry(first, words); !why.empty()) {
       error = excerpt(file_name) + ":" + std::to_string(line_no) + ": " + why;
       return false;
@@ -91,15 +104,23 @@ bool parse_input_script(const std::string& text, const std::string& file_name, I
   });
 }
 
+std::string not_regular_note(const std::string& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)
+             ? " (not a regular file)"
+             : "";
+}
+
 bool read_text_file(const std::string& path, const char* what, size_t max_bytes, std::string& text,
                     std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  // Only a regular file: a named pipe would wait for a writer before the window opens.
+  std::FILE* file = open_input_stream(path.c_str());
   if (!file) {
-    error = excerpt(path) + ": cannot open the " + what;
+    const std::string note = not_regular_note(path);
+    error = excerpt(path) + (note.empty() ? ": cannot open the " : ": cannot read the ") + what + note;
     return false;
   }
-  // A folder opens like a file but cannot be read: it must not pass for an
-  // empty file. A pipe is read to its end, or to the limit.
   text.clear();
   char buffer[4096];
   while (const size_t got = std::fread(buffer, 1, sizeof buffer, file)) {
@@ -152,7 +173,7 @@ uint32_t held_buttons(const InputState& in) {
 }
 
 bool recorder_open(InputRecorder& r, const std::string& path, uint64_t seed) {
-  r.file = std::fopen(path.c_str(), "w");
+  r.file = open_output_stream(path.c_str());
   if (!r.file) return false;
   r.last = 0;
   std::fprintf(r.file, "seed %llu\n", static_cast<unsigned long long>(seed));

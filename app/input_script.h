@@ -42,6 +42,8 @@ inline constexpr size_t kMaxTextFileBytes = size_t{1} << 26;
 
 // The whole of a file of at most max_bytes; false with "FILE: reason" in
 // error, where `what` names the kind of file ("input script").
+// " (not a regular file)" for a pipe, a device or a folder there, else "".
+std::string not_regular_note(const std::string& path);
 bool read_text_file(const std::string& path, const char* what, size_t max_bytes, std::string& text, std::string& error);
 
 // Shared by the input scripts and the replays.

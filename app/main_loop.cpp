@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/input_script.h"
 #include "app/loading_screen.h"
+#include "app/replay_view.h"
 #include "app/screenshot_key.h"
 #include "boss/encounter.h"
 #include "frontend/controls_page.h"
@@ -53,6 +54,7 @@ void run_scene(GameState& gs) {
       gs.automation.bullet_peak = std::max(gs.automation.bullet_peak, gs.bullet_count);
       draw_frame(gs);
       draw_fps(gs.pace, gs.assets);
+      draw_replay_view(gs);
       break;
     default:
       sys_log_error("不明なfunc_state\n");

@@ -10,9 +10,10 @@
 const char* const kUsage =
     "usage: yose [--help] [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw] [--seed N]\n"
     "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
-    "            [--start story:D:C[:N] | --start practice:A:D:C] [--invincible]\n"
-    "       yose --replay FILE [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw]\n"
-    "            [--screenshot N:FILE]... [--dump-state FILE]\n";
+    "            [--start story:D:C[:N] | --start practice:A:D:C | --start replays]\n"
+    "            [--invincible]\n"
+    "       yose --replay FILE [--speed 1|2|4|8] [--windowed | --fullscreen] [--lang en|ja] [--frames N]\n"
+    "            [--fast] [--no-draw] [--screenshot N:FILE]... [--dump-state FILE]\n";
 
 namespace {
 
@@ -123,10 +124,15 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       if (!value(out.dump_file)) return false;
     } else if (opt == "--start") {
       if (!value(v)) return false;
-      const std::string why = read_start(v, out.start);
+      out.start_replays = v == "replays";
+      const std::string why = out.start_replays ? "" : read_start(v, out.start);
       if (!why.empty()) return fail("--start " + why);
     } else if (opt == "--replay") {
       if (!value(out.replay_file)) return false;
+    } else if (opt == "--speed") {
+      if (!value(v)) return false;
+      if (v != "1" && v != "2" && v != "4" && v != "8") return fail("--speed needs 1, 2, 4 or 8, not '" + excerpt(v) + "'");
+      out.speed = static_cast<int32_t>(std::stoi(v));
     } else if (opt == "--screenshot") {
       if (!value(v)) return false;
       const size_t colon = v.find(':');
@@ -141,7 +147,7 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
   if (!out.replay_file.empty()) {
     const char* clash = !out.input_file.empty() ? "--input"
                         : !out.record_file.empty() ? "--record"
-                        : out.start.set            ? "--start"
+                        : out.start.set || out.start_replays ? "--start"
                         : out.has_seed             ? "--seed"
                         : out.invincible           ? "--invincible"
                                                    : nullptr;
@@ -149,6 +155,10 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       error = std::string(clash) + " cannot be used with --replay";
       return false;
     }
+  }
+  if (out.speed != 1 && out.replay_file.empty()) {
+    error = "--speed is for watching a --replay";
+    return false;
   }
   // Nothing is drawn to take a picture of.
   if (out.no_draw && !out.screenshots.empty()) {

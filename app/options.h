@@ -30,7 +30,9 @@ struct Options {
   std::string record_file;
   std::string dump_file;
   std::string replay_file;  // a kept run to watch
+  int32_t speed = 1;        // game frames a drawn frame while watching it
   StartChoice start;
+  bool start_replays = false;  // --start replays: the replay menu
   struct Screenshot {
     int64_t pass;
     std::string file;

@@ -17,9 +17,11 @@
 #include "app/replay_session.h"
 #include "app/state_dump.h"
 #include "app/ui_texts.h"
+#include "frontend/screens.h"
 #include "platform/key_codes.h"
 #include "frontend/settings_texts.h"
 #include "platform/platform.h"
+#include "save/save_file.h"
 
 namespace {
 
@@ -88,12 +90,15 @@ bool can_create(const std::string& file) {
 }
 
 bool open_outputs(const Options& options, uint64_t seed, Outputs& out) {
+  // No named pipe: it would wait for a reader before the window opens.
   if (!options.record_file.empty() && !recorder_open(out.recorder, options.record_file, seed)) {
-    report("--record " + excerpt(options.record_file) + ": cannot write the recording there");
+    report("--record " + excerpt(options.record_file) + ": cannot write the recording there" +
+           not_regular_note(options.record_file));
     return false;
   }
-  if (!options.dump_file.empty() && !(out.dump = std::fopen(options.dump_file.c_str(), "w"))) {
-    report("--dump-state " + excerpt(options.dump_file) + ": cannot write the state dump there");
+  if (!options.dump_file.empty() && !(out.dump = open_output_stream(options.dump_file.c_str()))) {
+    report("--dump-state " + excerpt(options.dump_file) + ": cannot write the state dump there" +
+           not_regular_note(options.dump_file));
     return false;
   }
   for (const Options::Screenshot& shot : options.screenshots) {
@@ -136,20 +141,23 @@ bool close_outputs(const Options& options, const GameState& gs, int64_t passes, 
   return complete;
 }
 
+// While a replay is watched, the player's keys steer the watching, and
+// Escape leaves it.
+void watching_keys(ReplaySession& session, GameState& gs, bool& escape_held) {
+  uint8_t live[256];
+  inp_key_states(live);
+  const bool escape = live[key::kEscape] == 1;
+  if (escape && !escape_held) stop_watching(session, gs);
+  escape_held = escape;
+  if (session.watching) watch_keys(session, gs, live);
+}
+
 // The buttons of the coming pass: the watched replay's, the script's, or the
 // player's, with a pause press when the window lost the focus in a run.
-// While a replay is watched, the player's Escape leaves it.
 void pass_buttons(ReplaySession& session, GameState& gs, InputScript* script, int64_t pass, uint8_t (&keys)[256],
-                  PassInput& input, bool& escape_held, FocusPause& focus) {
+                  PassInput& input, FocusPause& focus) {
   input = PassInput{keys, 0};
   const bool focus_lost = sys_take_focus_lost() != 0;
-  if (session.watching) {
-    uint8_t live[256];
-    inp_key_states(live);
-    const bool escape = live[key::kEscape] == 1;
-    if (escape && !escape_held) stop_watching(session, gs);
-    escape_held = escape;
-  }
   if (session.watching || script) {
     std::memset(keys, 0, sizeof keys);
     input.buttons = session.watching ? watched_buttons(session) & kGameButtons : script_buttons_at(*script, pass);
@@ -158,6 +166,17 @@ void pass_buttons(ReplaySession& session, GameState& gs, InputScript* script, in
     input.pad_bits = inp_pad_state(1);
     input.buttons = focus_pause_buttons(focus, gs, focus_lost);
   }
+}
+
+// A replay chosen in the replay menu starts at the next pass; one that cannot
+// be read sends the player back with the reason.
+void watch_chosen_replay(ReplaySession& session, GameState& gs) {
+  std::string path, error;
+  if (!take_watch_request(path)) return;
+  Replay replay;
+  if (!load_replay(path, replay, error)) return open_replay_menu(gs, error);
+  start_watching(session, gs, replay, path);
+  session.from_menu = true;
 }
 
 }  // namespace
@@ -196,35 +215,54 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
   gs.automation.invincible = options.invincible ? 1 : 0;
   ReplaySession session;
   if (replay) {
-    start_watching(session, gs, *replay, options.replay_file);
+    start_watching(session, gs, *replay, options.replay_file, options.speed);
   } else if (options.start.set) {
     quick_start(gs, options.start);
+  } else if (options.start_replays) {
+    quick_start_menu(gs);
+    open_replay_menu(gs);
   }
   int64_t passes = 0;
-  bool escape_held = false, matched = true;
+  bool escape_held = false, matched = true, going = true;
   FocusPause focus;
   uint8_t keys[256];
-  while (!quit_signalled && sys_pump() == 0 && gfx_clear() == 0) {
-    if (options.frames >= 0 && passes >= options.frames) break;
-    replay_before_pass(session, gs);
-    PassInput input;
-    pass_buttons(session, gs, script, passes, keys, input, escape_held, focus);
-    bool presented = false;
-    uint32_t held = 0;
-    const bool go_on = main_loop_pass(gs, input, !options.fast, &presented, &held);
-    recorder_pass(outputs.recorder, passes, held);
-    save_screenshots(options, passes, outputs);
-    ++passes;
-    std::string message;
-    const ReplayStep step = replay_after_pass(session, gs, held & kGameButtons, message);
-    if (step == ReplayStep::kKeepFailed) report(message);
-    if (step == ReplayStep::kMismatch) {
-      report(excerpt(options.replay_file) + ": " + message);
-      matched = false;
-      break;
+  while (going && !quit_signalled && sys_pump() == 0) {
+    if (session.watching) watching_keys(session, gs, escape_held);
+    // A watched replay runs several game frames a drawn frame, or none while paused.
+    const int count = session.watching ? watch_passes(session) : 1;
+    if (count == 0 && !options.fast) sys_sleep_ms(16);
+    for (int i = 0; i < count && going; ++i) {
+      // Only the last of them is drawn, and paced.
+      const bool drawn = i + 1 == count;
+      if (!options.no_draw) gfx_set_drawing(drawn ? 1 : 0);
+      if ((options.frames >= 0 && passes >= options.frames) || gfx_clear() != 0) {
+        going = false;
+        break;
+      }
+      replay_before_pass(session, gs);
+      PassInput input;
+      pass_buttons(session, gs, script, passes, keys, input, focus);
+      bool presented = false;
+      uint32_t held = 0;
+      going = main_loop_pass(gs, input, drawn && !options.fast, &presented, &held);
+      recorder_pass(outputs.recorder, passes, held);
+      save_screenshots(options, passes, outputs);
+      ++passes;
+      std::string message;
+      const ReplayStep step = replay_after_pass(session, gs, held & kGameButtons, message);
+      if (step == ReplayStep::kKeepFailed) report(message);
+      if (step == ReplayStep::kMismatch && session.from_menu) {
+        stop_watching(session, gs, message);
+      } else if (step == ReplayStep::kMismatch) {
+        report(excerpt(options.replay_file) + ": " + message);
+        matched = false;
+        going = false;
+      }
+      if (!session.watching) watch_chosen_replay(session, gs);
+      if (!session.watching) break;
     }
-    if (!go_on) break;
   }
+  if (!options.no_draw) gfx_set_drawing(1);
 
   const bool complete = close_outputs(options, gs, passes, outputs);
   sys_remove_private_font(kBrushFontPath);

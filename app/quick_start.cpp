@@ -7,15 +7,28 @@
 #include "frontend/screens.h"
 #include "save/records.h"
 
-void quick_start(GameState& gs, const StartChoice& choice) {
+namespace {
+
+// What the loading screen and the main menu would have loaded.
+void load_as_the_title_does(GameState& gs) {
   start_up_loads(gs);
   load_title_assets(gs);
   load_music(gs.assets, gs.save);
   load_sound_effects(gs.assets, gs.save);
   create_fonts(gs.assets);
   gs.menu.menu_screen = 1;
-
   ensure_save_files();
+}
+
+}  // namespace
+
+void quick_start_menu(GameState& gs) {
+  load_as_the_title_does(gs);
+  gs.func_state = kSceneFrontEnd;
+}
+
+void quick_start(GameState& gs, const StartChoice& choice) {
+  load_as_the_title_does(gs);
   if (choice.practice_mode == 1) {
     read_spell_histories(gs.save);
     read_practice_unlock(gs.save);

@@ -9,3 +9,5 @@ struct StartChoice;
 // main-menu choice creates, reads what that choice reads, sets what the
 // selection screens set, and leaves func_state at game set-up.
 void quick_start(GameState& gs, const StartChoice& choice);
+// The same loads, into the front end at the main menu.
+void quick_start_menu(GameState& gs);

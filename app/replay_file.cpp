@@ -17,6 +17,7 @@ const char* const kHeaderKeys[] = {"run", "seed", "invincible", "tables", "holds
 constexpr int kHeaderCount = 5;
 
 const char* const kDifficultyNames[] = {"", "easy", "normal", "hard", "lunatic", "extra"};
+const char* const kEndingNames[] = {"", "cleared", "lost", "left"};
 
 // Whole numbers of a header line, each in [0, max], exactly `count` of them.
 bool read_numbers(std::istringstream& words, int count, int64_t max, int64_t* out) {
@@ -70,6 +71,7 @@ std::string read_frame_line(const std::string& first, std::istringstream& words,
   int64_t frame;
   std::string number, extra;
   if (first == "end") {
+    if (out.version >= 2 && out.result.ending == RunEnding::kUnknown) return std::string("the 'result' line is missing");
     if (!(words >> number) || !parse_whole_number(number, 1, INT64_MAX, frame) || (words >> extra))
       return "'end' needs the number of frames";
     const int64_t last =
@@ -79,6 +81,18 @@ std::string read_frame_line(const std::string& first, std::istringstream& words,
     ended = true;
     return "";
   }
+  if (first == "result") {
+    if (out.version < 2) return std::string("a version 1 replay has no 'result' line");
+    if (out.result.ending != RunEnding::kUnknown) return std::string("a second 'result' line");
+    std::string ending;
+    int64_t numbers[2];
+    const auto named = std::find(kEndingNames + 1, kEndingNames + 4, (words >> ending) ? ending : "");
+    if (named == kEndingNames + 4 || !read_numbers(words, 2, INT32_MAX, numbers))
+      return std::string("'result' needs cleared, lost or left, the attack and the score");
+    out.result = {static_cast<RunEnding>(named - kEndingNames), static_cast<int32_t>(numbers[0]), numbers[1]};
+    return std::string();
+  }
+  if (out.result.ending != RunEnding::kUnknown) return std::string("only the 'end' line may follow the 'result' line");
   if (first != "check") return read_button_entry(first, words, out.inputs, kButtonCount);
   uint64_t value;
   std::string hex;
@@ -93,8 +107,10 @@ std::string read_frame_line(const std::string& first, std::istringstream& words,
 
 }  // namespace
 
+const char* run_ending_name(RunEnding ending) { return kEndingNames[static_cast<int>(ending)]; }
+
 std::string replay_text(const Replay& r) {
-  std::string text = "yose-replay " + std::to_string(kReplayVersion) + "\nrun " + start_text(r.run) + "\nseed " +
+  std::string text = "yose-replay " + std::to_string(r.version) + "\nrun " + start_text(r.run) + "\nseed " +
                      std::to_string(r.seed) + "\ninvincible " + std::to_string(r.invincible) + "\ntables";
   const auto add_number = [&text](int64_t n) {
     text += ' ';
@@ -117,6 +133,9 @@ std::string replay_text(const Replay& r) {
       ++c;
     }
   }
+  if (r.version >= 2)
+    text += std::string("result ") + kEndingNames[static_cast<int>(r.result.ending)] + " " +
+            std::to_string(r.result.attack) + " " + std::to_string(r.result.score) + "\n";
   text += "end " + std::to_string(r.frames) + "\n";
   return text;
 }
@@ -129,9 +148,11 @@ bool parse_replay(const std::string& text, const std::string& file_name, Replay&
     if (!versioned) {
       std::string version, extra;
       if (first != "yose-replay" || !(words >> version)) return std::string("not a replay of this game");
-      if (version != std::to_string(kReplayVersion) || (words >> extra))
-        return "a replay of version '" + excerpt(version) + "'; this game plays version " +
+      int64_t number = 0;
+      if (!parse_whole_number(version, 1, kReplayVersion, number) || (words >> extra))
+        return "a replay of version '" + excerpt(version) + "'; this game plays versions 1 to " +
                std::to_string(kReplayVersion);
+      out.version = static_cast<int32_t>(number);
       versioned = true;
       return std::string();
     }
@@ -203,29 +224,35 @@ std::string keep_replay(const std::string& folder, const Replay& replay, const s
       error = excerpt(path) + ": could not write the whole replay";
       return "";
     }
-    trim_replays(folder, kReplaysKept);
+    trim_replays(folder, kReplaysKept, path);
     return path;
   }
   error = excerpt(folder) + ": no free name for the replay";
   return "";
 }
 
-void trim_replays(const std::string& folder, size_t keep) {
+bool is_rotation_name(const std::string& file_name) { return std::regex_match(file_name, kOwnName); }
+
+void trim_replays(const std::string& folder, size_t keep, const std::string& spared) {
+  // By modification time, not by the time in the names: after the clock was
+  // set back, or the time zone moved west, the newest run has the oldest name.
   struct Kept {
-    std::string stamp;  // date and time lead, so the order of these is the order of the runs
-    int counter;
+    fs::file_time_type written;
     fs::path path;
   };
   std::vector<Kept> kept;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    std::smatch m;
-    if (!std::regex_match(name, m, kOwnName) || !it->is_regular_file(ec)) continue;
-    kept.push_back({m[1].str().substr(0, 15), m[2].matched ? std::stoi(m[2].str()) : 1, it->path()});
+    std::error_code entry_ec;
+    if (!is_rotation_name(it->path().filename().string()) || !it->is_regular_file(entry_ec)) continue;
+    if (!spared.empty() && fs::equivalent(it->path(), spared, entry_ec)) continue;
+    const fs::file_time_type written = it->last_write_time(entry_ec);
+    if (!entry_ec) kept.push_back({written, it->path()});
   }
-  if (kept.size() <= keep) return;
-  std::sort(kept.begin(), kept.end(),
-            [](const Kept& a, const Kept& b) { return std::tie(a.stamp, a.counter) < std::tie(b.stamp, b.counter); });
-  for (size_t i = 0; i + keep < kept.size(); ++i) fs::remove(kept[i].path, ec);
+  const size_t others_kept = spared.empty() ? keep : keep - std::min<size_t>(keep, 1);
+  if (kept.size() <= others_kept) return;
+  std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
+    return std::tie(a.written, a.path) < std::tie(b.written, b.path);
+  });
+  for (size_t i = 0; i + others_kept < kept.size(); ++i) fs::remove(kept[i].path, ec);
 }

@@ -10,6 +10,9 @@
 //   holds U D L R SHOT BOMB SLOW SKIP PAUSE   frames each button had been held
 //   FRAME [BUTTON ...]               from this frame on exactly these are held
 //   check FRAME HEX                  the state's check value after this frame
+//   result ENDING ATTACK SCORE       how the run ended (cleared, lost or left),
+//                                    the attack it reached and its score;
+//                                    version 2 on, just before the end
 //   end FRAMES                       the run's length; nothing follows
 // Frame 0 is the pass that sets the run up; frames count every pass.
 #pragma once
@@ -22,7 +25,7 @@
 #include "app/input_script.h"
 #include "app/options.h"
 
-inline constexpr int kReplayVersion = 1;
+inline constexpr int kReplayVersion = 2;  // version 1 files, without a result, still play
 inline constexpr int kCheckEvery = 60;  // frames between check values
 inline constexpr size_t kReplaysKept = 50;
 
@@ -31,7 +34,17 @@ struct ReplayCheck {
   uint64_t value;
 };
 
+enum class RunEnding : int32_t { kUnknown, kCleared, kLost, kLeft };  // unknown: a version 1 file
+
+// How a run ended, so that a list of replays need not play them.
+struct ReplayResult {
+  RunEnding ending = RunEnding::kUnknown;
+  int32_t attack = 0;  // the boss's attack number when the run ended
+  int64_t score = 0;
+};
+
 struct Replay {
+  int32_t version = kReplayVersion;
   StartChoice run;
   uint64_t seed = 0;
   int32_t invincible = 0;
@@ -39,8 +52,12 @@ struct Replay {
   int32_t holds[kButtonCount] = {};
   std::vector<InputScript::Entry> inputs;  // changes of the held buttons
   std::vector<ReplayCheck> checks;
+  ReplayResult result;
   int64_t frames = 0;
 };
+
+// "cleared", "lost", "left"; "" for kUnknown.
+const char* run_ending_name(RunEnding ending);
 
 std::string replay_text(const Replay& replay);
 // false with "FILE:LINE: reason" (or "FILE: reason") in error.
@@ -52,7 +69,12 @@ bool load_replay(const std::string& path, Replay& out, std::string& error);
 std::string replay_file_name(const Replay& replay, const std::tm& when);
 // Writes the replay into `folder` (made if missing) under its name, with
 // "-2", "-3", ... for a second one in the same second, then keeps the newest
-// kReplaysKept of the files so named; renamed files are the player's.
+// kReplaysKept of the files so named, the one written always among them;
+// renamed files are the player's.
 // Returns the path written, or "" with the reason in error.
 std::string keep_replay(const std::string& folder, const Replay& replay, const std::tm& when, std::string& error);
-void trim_replays(const std::string& folder, size_t keep);
+// A name keep_replay gives: such files are in the rotation of kReplaysKept.
+bool is_rotation_name(const std::string& file_name);
+// Removes the least recently written of the files so named, leaving `keep`
+// of them, `spared` (when given) always among them.
+void trim_replays(const std::string& folder, size_t keep, const std::string& spared = "");

@@ -1,10 +1,14 @@
 #include "app/replay_session.h"
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #include "app/game_state.h"
 #include "app/quick_start.h"
+#include "frontend/screens.h"
 #include "app/state_check.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
 #include "shooter/run.h"
@@ -42,10 +46,21 @@ void begin_recording(ReplaySession& s, GameState& gs) {
   s.recording = true;
 }
 
+// The run's attack and score after a pass in the game; cleared once its end
+// step was reached (a cleared story run leaves the game on the next pass).
+void note_result(ReplayResult& seen, const GameState& gs) {
+  seen.attack = gs.boss_slots[1].attack_no;
+  seen.score = gs.score;
+  if (gs.encounter.step == 300) seen.ending = RunEnding::kCleared;
+}
+
 // Ends the recording; the run is kept when it ended through the game.
-ReplayStep finish_recording(ReplaySession& s, std::string& message) {
+ReplayStep finish_recording(ReplaySession& s, const GameState& gs, std::string& message) {
   s.recording = false;
   s.replay.frames = s.frame + 1;
+  ReplayResult& result = s.replay.result;
+  result = s.last_seen;
+  if (result.ending != RunEnding::kCleared) result.ending = gs.game_over == 1 ? RunEnding::kLost : RunEnding::kLeft;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -55,9 +70,59 @@ ReplayStep finish_recording(ReplaySession& s, std::string& message) {
   return path.empty() ? ReplayStep::kKeepFailed : ReplayStep::kKept;
 }
 
+constexpr int32_t kSpeeds[] = {1, 2, 4, 8};
+constexpr int kSeekBatch = 240;           // game frames a drawn frame while seeking
+constexpr size_t kAttackSnapshotRoom = 32;  // more than a run has attacks
+constexpr size_t kMostSnapshots = 160;
+
+void show_view(ReplaySession& s, GameState& gs) {
+  gs.replay_view = {s.watching ? 1 : 0, s.speed, s.paused ? 1 : 0, s.frame + 1};
+}
+
+// After a watched pass that stayed in the game: a snapshot at each attack's
+// start and every kSnapshotEvery frames within one, each frame once.
+void take_snapshot(ReplaySession& s, const GameState& gs) {
+  const int32_t attack = gs.boss_slots[1].attack_no;
+  const bool attack_start = attack != s.last_attack;
+  s.last_attack = attack;
+  if (!attack_start && s.frame % kSnapshotEvery != 0) return;
+  if (!s.snapshots.empty() && s.snapshots.back().frame >= s.frame) return;
+  // Time snapshots leave room for the attack starts still to come.
+  const size_t room = s.snapshots.capacity() - s.snapshots.size();
+  if (room == 0 || (!attack_start && room <= kAttackSnapshotRoom)) return;
+  // In place: the state is too large for a temporary on the stack.
+  ReplaySnapshot& snap = s.snapshots.emplace_back();
+  snap.frame = s.frame;
+  snap.attack = attack;
+  snap.attack_start = attack_start;
+  snap.held = s.held;
+  snap.next_input = s.next_input;
+  snap.next_check = s.next_check;
+  snap.last_seen = s.last_seen;
+  snap.rand = sys_rand_state();
+  snap.state = gs;
+}
+
+void restore_snapshot(ReplaySession& s, GameState& gs, const ReplaySnapshot& snap) {
+  gs = snap.state;
+  sys_set_rand_state(snap.rand);
+  s.frame = snap.frame;
+  s.held = snap.held;
+  s.next_input = snap.next_input;
+  s.next_check = snap.next_check;
+  s.last_seen = snap.last_seen;
+  s.last_attack = snap.attack;
+  s.seeking = false;
+  show_view(s, gs);
+}
+
+bool pressed(const ReplaySession& s, const uint8_t (&live)[256], int key) {
+  return live[key] == 1 && s.keys_before[key] != 1;
+}
+
 }  // namespace
 
-void start_watching(ReplaySession& s, GameState& gs, const Replay& replay, const std::string& file) {
+void start_watching(ReplaySession& s, GameState& gs, const Replay& replay, const std::string& file, int32_t speed) {
   set_save_writes(false);
   quick_start(gs, replay.run);
   gs.automation.invincible = replay.invincible;
@@ -66,7 +131,52 @@ void start_watching(ReplaySession& s, GameState& gs, const Replay& replay, const
   s.replay = replay;
   s.watched_file = file;
   s.watching = true;
+  s.from_menu = false;
   s.recording = false;
+  s.speed = speed;
+  s.paused = s.step = s.seeking = false;
+  s.last_attack = -1;
+  s.snapshots.clear();
+  s.snapshots.reserve(std::min<size_t>(static_cast<size_t>(replay.frames / kSnapshotEvery) + kAttackSnapshotRoom,
+                                       kMostSnapshots));
+  show_view(s, gs);
+}
+
+void watch_keys(ReplaySession& s, GameState& gs, const uint8_t (&live)[256]) {
+  const int32_t* const speed = std::find(std::begin(kSpeeds), std::end(kSpeeds), s.speed);
+  if (pressed(s, live, key::kUp) && speed + 1 < std::end(kSpeeds)) s.speed = speed[1];
+  if (pressed(s, live, key::kDown) && speed > std::begin(kSpeeds)) s.speed = speed[-1];
+  if (pressed(s, live, key::kZ)) s.paused = !s.paused;
+  if (pressed(s, live, key::kX)) s.step = s.paused = true;
+  if (pressed(s, live, key::kLeft)) jump_back(s, gs);
+  if (pressed(s, live, key::kRight)) jump_on(s, gs);
+  std::copy(std::begin(live), std::end(live), s.keys_before);
+  show_view(s, gs);
+}
+
+int watch_passes(ReplaySession& s) {
+  if (s.seeking) return kSeekBatch;
+  if (!s.paused) return s.speed;
+  const bool step = s.step;
+  s.step = false;
+  return step ? 1 : 0;
+}
+
+void jump_back(ReplaySession& s, GameState& gs) {
+  const ReplaySnapshot* target = nullptr;
+  for (const ReplaySnapshot& snap : s.snapshots)
+    if (snap.attack_start && (snap.frame + 60 < s.frame || !target)) target = &snap;
+  if (target) restore_snapshot(s, gs, *target);
+}
+
+void jump_on(ReplaySession& s, GameState& gs) {
+  for (const ReplaySnapshot& snap : s.snapshots) {
+    if (snap.attack_start && snap.frame > s.frame) {
+      restore_snapshot(s, gs, snap);
+      return;
+    }
+  }
+  s.seeking = true;
 }
 
 void replay_before_pass(ReplaySession& s, GameState& gs) {
@@ -74,6 +184,7 @@ void replay_before_pass(ReplaySession& s, GameState& gs) {
   s.frame = -1;
   s.held = 0;
   s.next_input = s.next_check = 0;
+  s.last_seen = ReplayResult{};
   if (!s.watching) begin_recording(s, gs);
   sys_srand(s.replay.seed);
 }
@@ -95,7 +206,8 @@ ReplayStep replay_after_pass(ReplaySession& s, GameState& gs, uint32_t held, std
     if (held != s.held || s.frame == 0) r.inputs.push_back({s.frame, held});
     s.held = held;
     if (s.frame % kCheckEvery == 0 || ended) r.checks.push_back({s.frame, state_check(gs)});
-    return ended ? finish_recording(s, message) : ReplayStep::kGoOn;
+    if (!ended) note_result(s.last_seen, gs);
+    return ended ? finish_recording(s, gs, message) : ReplayStep::kGoOn;
   }
   s.held = held;
   const bool last = s.frame + 1 == r.frames;
@@ -104,13 +216,23 @@ ReplayStep replay_after_pass(ReplaySession& s, GameState& gs, uint32_t held, std
     message = "this replay no longer matches the game at frame " + std::to_string(s.frame);
     return ReplayStep::kMismatch;
   }
-  if (!last) return ReplayStep::kGoOn;
+  if (!last) {
+    note_result(s.last_seen, gs);
+    if (s.seeking && gs.boss_slots[1].attack_no != s.last_attack) s.seeking = false;
+    take_snapshot(s, gs);
+    show_view(s, gs);
+    return ReplayStep::kGoOn;
+  }
   stop_watching(s, gs);
   return ReplayStep::kWatchEnded;
 }
 
-void stop_watching(ReplaySession& s, GameState& gs) {
+void stop_watching(ReplaySession& s, GameState& gs, const std::string& message) {
   s.watching = false;
+  s.seeking = false;
+  s.snapshots.clear();
+  gs.replay_view = ReplayView{};
   set_save_writes(true);
   return_to_title(gs);
+  if (s.from_menu) open_replay_menu(gs, message);
 }

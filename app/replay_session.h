@@ -8,24 +8,64 @@
 #include <cstdint>
 #include <string>
 
+#include "app/game_state.h"
 #include "app/replay_file.h"
+#include "platform/platform.h"
 
-struct GameState;
+// The game as a watched replay stood after one of its passes: where a jump
+// back lands and plays on from.
+struct ReplaySnapshot {
+  int64_t frame;
+  int32_t attack;  // the boss's attack number
+  bool attack_start;
+  uint32_t held;
+  size_t next_input, next_check;
+  ReplayResult last_seen;
+  RandState rand;
+  GameState state;
+};
+
+inline constexpr int64_t kSnapshotEvery = 600;  // frames between snapshots within an attack
 
 struct ReplaySession {
   std::string folder = "replays";  // where ended runs are kept
   Replay replay;                   // the run being recorded or watched
   bool recording = false;
   bool watching = false;
+  bool from_menu = false;  // chosen in the replay menu, which its end returns to
   std::string watched_file;  // for messages
   int64_t frame = -1;        // frame of the run's last pass; -1 before its set-up
   uint32_t held = 0;         // buttons held at that frame
   size_t next_input = 0, next_check = 0;
+  ReplayResult last_seen;  // the run as the last pass in the game left it
+
+  // Watching: the speed, pausing, and jumps between attacks.
+  int32_t speed = 1;
+  bool paused = false, step = false;
+  bool seeking = false;  // playing on undrawn to the next attack's start
+  int32_t last_attack = -1;
+  uint8_t keys_before[256] = {};  // the player's keys at the last look, for presses
+  // Sized when the watching starts, so that taking one never allocates.
+  std::vector<ReplaySnapshot> snapshots;
 };
 
-// Readies `gs` for watching `replay`: the run it was, its table toggles and
-// button counters; the save files are not written until the watching ends.
-void start_watching(ReplaySession& s, GameState& gs, const Replay& replay, const std::string& file);
+// Readies `gs` for watching `replay` at `speed`: the run it was, its table
+// toggles and button counters; the save files are not written until the
+// watching ends.
+void start_watching(ReplaySession& s, GameState& gs, const Replay& replay, const std::string& file, int32_t speed = 1);
+
+// The player's keys while watching, with `live` the keyboard now: Z pauses
+// and goes on, X steps one frame (pausing first), Up and Down change the
+// speed, Left jumps back to the start of the attack (or the one before, in
+// its first second), Right on to the next attack.
+void watch_keys(ReplaySession& s, GameState& gs, const uint8_t (&live)[256]);
+// Game frames to run for the coming drawn frame: the speed, 0 while paused,
+// 1 for a step, a batch while seeking. Only the last of them is drawn.
+int watch_passes(ReplaySession& s);
+// Back to the start of the attack before the one at `frame`: the snapshot
+// restored, the watching goes on from it. Right: on to the next attack.
+void jump_back(ReplaySession& s, GameState& gs);
+void jump_on(ReplaySession& s, GameState& gs);
 
 // Before a pass. At a run's set-up, seeds the generator for the run.
 void replay_before_pass(ReplaySession& s, GameState& gs);
@@ -39,5 +79,6 @@ enum class ReplayStep { kGoOn, kKept, kKeepFailed, kWatchEnded, kMismatch };
 // longer matches at. A watched run that ends returns to the title (kWatchEnded).
 ReplayStep replay_after_pass(ReplaySession& s, GameState& gs, uint32_t held, std::string& message);
 
-// Leaves a watched run for the title (Escape, or its end).
-void stop_watching(ReplaySession& s, GameState& gs);
+// Leaves a watched run (Escape, its end, or a mismatch told by `message`) for
+// the replay menu it was chosen in, or else for the title.
+void stop_watching(ReplaySession& s, GameState& gs, const std::string& message = "");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/game_state.h"
+#include "frontend/screens.h"
 
 namespace {
 
@@ -101,6 +102,10 @@ std::string state_dump_json(const GameState& gs, int64_t passes) {
   j.add("item_count", gs.item_count);
   j.add("effect_count", gs.effect_count);
   j.add("bullet_peak", gs.automation.bullet_peak);
+  j.add("replay_entries", gs.func_state == kSceneFrontEnd && gs.menu.menu_screen == kMenuReplays ? replay_menu_rows() : 0);
+  j.add("watching", gs.replay_view.watching);
+  j.add("replay_speed", gs.replay_view.speed);
+  j.add("replay_frame", static_cast<double>(gs.replay_view.frame));
   return j.close();
 }
 

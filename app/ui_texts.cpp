@@ -28,6 +28,7 @@ constexpr Table kJapanese = {
     {UiText::kMenuStart, "放送開始"},
     {UiText::kMenuPractice, "演題練習"},
     {UiText::kMenuRecords, "成績確認"},
+    {UiText::kMenuReplays, "記録再生"},
     {UiText::kMenuSettings, "設定変更"},
     {UiText::kMenuQuit, "放送終了"},
 
@@ -120,6 +121,7 @@ constexpr Table kEnglish = {
     {UiText::kMenuStart, "On Air"},
     {UiText::kMenuPractice, "Rehearsal"},
     {UiText::kMenuRecords, "The Ratings"},
+    {UiText::kMenuReplays, "Replays"},
     {UiText::kMenuSettings, "Settings"},
     {UiText::kMenuQuit, "Off Air"},
 
@@ -221,6 +223,7 @@ constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kMenuStart, {1, 230, ""}},
     {UiText::kMenuPractice, {1, 230, ""}},
     {UiText::kMenuRecords, {1, 230, ""}},
+    {UiText::kMenuReplays, {1, 230, ""}},
     {UiText::kMenuSettings, {1, 230, ""}},
     {UiText::kMenuQuit, {1, 230, ""}},
 

@@ -19,6 +19,7 @@ enum class UiText : int32_t {
   kMenuStart,
   kMenuPractice,
   kMenuRecords,
+  kMenuReplays,
   kMenuSettings,
   kMenuQuit,
 

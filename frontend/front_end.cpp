@@ -22,6 +22,7 @@ const Screen* screen_of(int32_t menu_screen) {
   static constexpr Screen kSettings{settings_input, draw_settings};
   static constexpr Screen kCharacter{character_select_input, draw_character_select};
   static constexpr Screen kPractice{spell_practice_input, draw_spell_practice};
+  static constexpr Screen kReplays{replay_menu_input, draw_replay_menu};
   switch (menu_screen) {
     case kMenuMain: return &kMain;
     case kMenuDifficulty: return &kDifficulty;
@@ -29,6 +30,7 @@ const Screen* screen_of(int32_t menu_screen) {
     case kMenuSettings: return &kSettings;
     case kMenuCharacter: return &kCharacter;
     case kMenuPractice: return &kPractice;
+    case kMenuReplays: return &kReplays;
     default: return nullptr;
   }
 }

@@ -1,4 +1,4 @@
-// Screen 1: the five items of the title menu.
+// Screen 1: the six items of the title menu.
 #include "app/game_state.h"
 #include "app/ui_texts.h"
 #include "frontend/menu_draw.h"
@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr UiText kItems[5] = {UiText::kMenuStart, UiText::kMenuPractice, UiText::kMenuRecords,
-                              UiText::kMenuSettings, UiText::kMenuQuit};
+constexpr int kItemCount = 6;
+constexpr UiText kItems[kItemCount] = {UiText::kMenuStart,   UiText::kMenuPractice, UiText::kMenuRecords,
+                                       UiText::kMenuReplays, UiText::kMenuSettings, UiText::kMenuQuit};
 
 // Each choice first makes sure the record files exist, then reads what its
 // screen shows.
@@ -38,9 +39,13 @@ void choose(GameState& gs) {
       m.menu_screen = kMenuRecords;
       break;
     case 4:
+      m.cursor = m.side = m.list_cursor = 1;
+      open_replay_menu(gs);
+      return;
+    case 5:
       m.menu_screen = kMenuSettings;
       break;
-    case 5:
+    case 6:
       m.menu_screen = kMenuQuitting;
       break;
   }
@@ -51,15 +56,15 @@ void choose(GameState& gs) {
 
 void main_menu_input(GameState& gs) {
   advance_menu_locks(gs.menu);
-  if (move_vertical(gs, gs.menu.cursor, 5)) return;
+  if (move_vertical(gs, gs.menu.cursor, kItemCount)) return;
   if (decide_pressed(gs)) choose(gs);
 }
 
 void draw_main_menu(const GameState& gs) {
   gfx_draw(148, 50, gs.assets.img_title_logo, 1);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kItemCount; ++i) {
     const bool current = gs.menu.cursor == i + 1;
-    font_draw_text(400, 240 + 30 * i, ui_text(gs, kItems[i]), current ? white() : grey(), gs.assets.font[1],
+    font_draw_text(400, 230 + 30 * i, ui_text(gs, kItems[i]), current ? white() : grey(), gs.assets.font[1],
                    current ? gfx_rgb(128, 64, 0) : gfx_rgb(64, 32, 0));
   }
 }

@@ -28,11 +28,15 @@ void draw_screen_heading(const GameState& gs, UiText title, UiText subtitle) {
 void draw_difficulty_name(const GameState& gs, int row, int y, int centre, const int (&japanese_x)[5]) {
   if (row < 1 || row > 5) return;
   const int font = gs.assets.font[7];
-  const char* name = ui_text(gs, ui_text_at(UiText::kRowEasy, row - 1));
+  const char* name = difficulty_name(gs, row);
   // The Japanese names keep their places; the others are centred the same way.
   const int x = gs.player_options.language == kLanguageJapanese ? japanese_x[row - 1]
                                                                  : centre - font_text_width(font, name) / 2;
   font_draw_text(x, y, name, white(), font);
+}
+
+const char* difficulty_name(const GameState& gs, int row) {
+  return row < 1 || row > 5 ? "" : ui_text(gs, ui_text_at(UiText::kRowEasy, row - 1));
 }
 
 void draw_row_label(const GameState& gs, int row) {

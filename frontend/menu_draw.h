@@ -28,3 +28,5 @@ const char* character_name(const GameState& gs, int side);
 // The character's name at the left of the row line, and the four arrows
 // around it and the row name; the right arrow keeps clear of a long name.
 void draw_character_choice(const GameState& gs, bool arrows);
+// Its name alone; "" outside 1..5.
+const char* difficulty_name(const GameState& gs, int row);

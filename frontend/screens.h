@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct GameState;
 
@@ -17,6 +18,7 @@ enum MenuScreen : int32_t {
   kMenuCharacter = 6,
   kMenuStarting = 7,
   kMenuPractice = 8,
+  kMenuReplays = 9,
 };
 
 void main_menu_input(GameState& gs);
@@ -33,6 +35,17 @@ void draw_spell_practice(const GameState& gs);
 
 void records_input(GameState& gs);
 void draw_records(const GameState& gs);
+
+void replay_menu_input(GameState& gs);
+void draw_replay_menu(const GameState& gs);
+// Opens the replay menu on the kept replays (read again), showing `message`.
+void open_replay_menu(GameState& gs, const std::string& message = "");
+// Where the replay menu looks ("replays" unless changed).
+void set_replay_folder(const std::string& folder);
+// Rows in the replay menu as last opened.
+int replay_menu_rows();
+// The replay the player chose to watch, once.
+bool take_watch_request(std::string& path);
 
 void settings_input(GameState& gs);
 void draw_settings(const GameState& gs);

@@ -139,7 +139,7 @@ void leave(GameState& gs) {
   gs.menu.decide_lock = 1;
   write_pad_buttons(gs.input);
   gs.menu.menu_screen = kMenuMain;
-  gs.menu.cursor = 4;
+  gs.menu.cursor = 5;  // "設定変更"
 }
 
 void decide(GameState& gs) {

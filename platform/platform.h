@@ -55,6 +55,12 @@ int32_t sys_rand(int32_t max);
 void sys_srand(uint64_t seed);
 // A digest of the generator's whole state: equal digests, same sequence ahead.
 uint64_t sys_rand_fingerprint();
+// The generator's whole state, to be put back later (a replay jumping back).
+struct RandState {
+  uint64_t words[4];
+};
+RandState sys_rand_state();
+void sys_set_rand_state(const RandState& state);
 
 // ---- Graphics -----------------------------------------------------------
 

@@ -10,20 +10,39 @@
 
 namespace {
 
-// Only a regular file can hold cells. A named pipe, a device or a folder in
-// a save file's place is unusable, like a missing file: opening never waits
-// (O_NONBLOCK, so a pipe with no writer cannot hang the game) and whatever
-// is not a regular file is closed again at once.
-int open_regular(const char* file, int flags) {
+// Opening never waits (O_NONBLOCK, so a pipe with no writer cannot hang the
+// game) and a file of a kind not `allowed` is closed again at once.
+int open_of_kind(const char* file, int flags, bool (*allowed)(mode_t)) {
   const int fd = ::open(file, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) return -1;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || !allowed(st.st_mode)) {
     ::close(fd);
     return -1;
   }
   return fd;
 }
+
+std::FILE* stream_of(int fd, const char* mode) {
+  std::FILE* stream = fd < 0 ? nullptr : fdopen(fd, mode);
+  if (!stream && fd >= 0) ::close(fd);
+  return stream;
+}
+
+}  // namespace
+
+int open_regular(const char* file, int flags) {
+  return open_of_kind(file, flags, [](mode_t mode) { return S_ISREG(mode); });
+}
+
+std::FILE* open_input_stream(const char* file) { return stream_of(open_regular(file, O_RDONLY), "rb"); }
+
+std::FILE* open_output_stream(const char* file) {
+  const auto writable = [](mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode); };
+  return stream_of(open_of_kind(file, O_WRONLY | O_CREAT | O_TRUNC, writable), "wb");
+}
+
+namespace {
 
 // Reads `size` bytes at `offset`; a cell only partly inside the file counts as
 // absent, so a damaged tail reads as zero rather than as half a number.

@@ -4,10 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
 // Only regular files are used: anything else in a save file's place (a
 // folder, a named pipe, a device) counts as missing and takes no writes.
+
+// A descriptor of a regular file opened with `flags`, or -1.
+int open_regular(const char* file, int flags);
+// A regular file to read; nullptr for anything else.
+std::FILE* open_input_stream(const char* file);
+// A regular file written from empty (made if missing), or a device such as
+// /dev/null; nullptr for a folder, a named pipe or a socket.
+std::FILE* open_output_stream(const char* file);
 
 // A cell wholly inside the file; nothing when it lies at or past the end.
 std::optional<int32_t> find_cell(const char* file, int index);

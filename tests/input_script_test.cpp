@@ -1,6 +1,12 @@
 #include "app/input_script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include "app/input.h"
 #include "platform/key_codes.h"
@@ -57,12 +63,35 @@ TEST(InputScriptTest, MissingFileIsReported) {
   EXPECT_EQ(error, "/nonexistent/run.txt: cannot open the input script");
 }
 
-// A folder opens like a file, but it is no empty script.
-TEST(InputScriptTest, AFolderIsNoScript) {
+// A folder opens like a file, but it is no empty script; a named pipe with
+// no writer is refused at once instead of waiting for one.
+TEST(InputScriptTest, AFolderOrAPipeIsNoScript) {
   InputScript s;
   std::string error;
   EXPECT_FALSE(load_input_script(::testing::TempDir(), s, error));
-  EXPECT_EQ(error, ::testing::TempDir() + ": cannot read the input script");
+  EXPECT_EQ(error, ::testing::TempDir() + ": cannot read the input script (not a regular file)");
+
+  const std::string pipe = ::testing::TempDir() + "input-script-pipe-" + std::to_string(getpid());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(load_input_script(pipe, s, error));
+  EXPECT_EQ(error, pipe + ": cannot read the input script (not a regular file)");
+  std::remove(pipe.c_str());
+}
+
+// Reading is linear: 64 MiB of blank and comment lines are passed over in
+// well under a second (a stream made per line took 12 s).
+TEST(InputScriptTest, AHugeFileOfBlankLinesIsReadQuickly) {
+  std::string text(kMaxTextFileBytes, '\n');
+  for (size_t i = 0; i + 8 < text.size(); i += 4096) text.replace(i, 8, "  # note");
+  const auto fly_line = std::count(text.begin(), text.end(), '\n') + 1;
+  text += "7 fly\n";
+  InputScript s;
+  std::string error;
+  const auto begun = std::chrono::steady_clock::now();
+  EXPECT_FALSE(parse_input_script(text, "big.txt", s, error));
+  const auto took = std::chrono::steady_clock::now() - begun;
+  EXPECT_EQ(error, "big.txt:" + std::to_string(fly_line) + ": unknown button 'fly' (known: up down left right shot bomb slow skip pause)");
+  EXPECT_LT(took, std::chrono::seconds(2));
 }
 
 // What a message quotes of a bad script is short and escaped, however long

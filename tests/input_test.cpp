@@ -33,6 +33,21 @@ TEST(InputTest, KeyHoldCountsWhileDownAndResetsOnRelease) {
   EXPECT_EQ(in.key_hold[key::kZ], 0);
 }
 
+// A replay's header may set a hold to any count up to the largest: it stays there.
+TEST(InputTest, HoldsSaturateAtTheLargestCount) {
+  InputState in;
+  Frame f;
+  f.keys[key::kZ] = 1;
+  f.pad = 1u << 5;
+  in.key_hold[key::kZ] = INT32_MAX;
+  in.pad_hold[5] = INT32_MAX - 1;
+  sample(in, f);
+  EXPECT_EQ(in.key_hold[key::kZ], INT32_MAX);
+  EXPECT_EQ(button_hold(in, in.btn_shot), INT32_MAX);
+  sample(in, f);
+  EXPECT_EQ(button_hold(in, in.btn_shot), INT32_MAX);
+}
+
 TEST(InputTest, KeyAndPadMergeIntoOneContinuousHold) {
   InputState in;
   Frame f;

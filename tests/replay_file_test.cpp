@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,6 +25,7 @@ Replay sample_replay() {
   r.holds[kButtonSlow] = 2;
   r.inputs = {{0, 1u << kButtonShot}, {60, 0}, {61, (1u << kButtonLeft) | (1u << kButtonBomb)}};
   r.checks = {{0, 0x0123456789abcdefull}, {60, 0xfedcba9876543210ull}, {120, 7}};
+  r.result = {RunEnding::kLost, 7, 1234560};
   r.frames = 121;
   return r;
 }
@@ -32,7 +34,7 @@ TEST(ReplayFileTest, TextRoundTripsEveryField) {
   const Replay r = sample_replay();
   const std::string text = replay_text(r);
   EXPECT_EQ(text,
-            "yose-replay 1\n"
+            "yose-replay 2\n"
             "run practice:7:3:1\n"
             "seed 4611686018427387903\n"
             "invincible 1\n"
@@ -44,6 +46,7 @@ TEST(ReplayFileTest, TextRoundTripsEveryField) {
             "check 60 fedcba9876543210\n"
             "61 left bomb\n"
             "check 120 0000000000000007\n"
+            "result lost 7 1234560\n"
             "end 121\n");
   Replay back;
   std::string error;
@@ -54,6 +57,9 @@ TEST(ReplayFileTest, TextRoundTripsEveryField) {
   EXPECT_EQ(back.holds[kButtonShot], 37);
   ASSERT_EQ(back.checks.size(), 3u);
   EXPECT_EQ(back.checks[1].value, 0xfedcba9876543210ull);
+  EXPECT_EQ(back.result.ending, RunEnding::kLost);
+  EXPECT_EQ(back.result.attack, 7);
+  EXPECT_EQ(back.result.score, 1234560);
 
   Replay story;
   ASSERT_TRUE(
@@ -64,11 +70,17 @@ TEST(ReplayFileTest, TextRoundTripsEveryField) {
   EXPECT_EQ(story.run.practice_mode, 0);
   EXPECT_EQ(story.run.story_first_attack, 12);
   EXPECT_EQ(story.frames, 1);
+  // A version 1 file has no result, and is written back as it was.
+  EXPECT_EQ(story.version, 1);
+  EXPECT_EQ(story.result.ending, RunEnding::kUnknown);
+  EXPECT_EQ(replay_text(story).substr(0, 14), "yose-replay 1\n");
+  EXPECT_EQ(replay_text(story).find("result"), std::string::npos);
 }
 
 TEST(ReplayFileTest, DamagedAndForeignFilesNameTheFileAndLine) {
   const std::string head =
       "yose-replay 1\nrun story:2:0\nseed 9\ninvincible 0\ntables 0 0 0 0\nholds 0 0 0 0 0 0 0 0 0\n";
+  const std::string head_v2 = "yose-replay 2" + head.substr(13);
   const struct {
     std::string text;
     const char* message;
@@ -76,7 +88,15 @@ TEST(ReplayFileTest, DamagedAndForeignFilesNameTheFileAndLine) {
       {"", "r.replay: empty, not a replay"},
       {"seed 4\n0 shot\n", "r.replay:1: not a replay of this game"},
       {"\x89PNG\r\n", "r.replay:1: not a replay of this game"},
-      {"yose-replay 2\n", "r.replay:1: a replay of version '2'; this game plays version 1"},
+      {"yose-replay 3\n", "r.replay:1: a replay of version '3'; this game plays versions 1 to 2"},
+      {"yose-replay 0\n", "r.replay:1: a replay of version '0'; this game plays versions 1 to 2"},
+      {head + "0 shot\nresult left 18 0\nend 5\n", "r.replay:8: a version 1 replay has no 'result' line"},
+      {head_v2 + "0 shot\nend 5\n", "r.replay:8: the 'result' line is missing"},
+      {head_v2 + "result won 1 5\nend 5\n",
+       "r.replay:7: 'result' needs cleared, lost or left, the attack and the score"},
+      {head_v2 + "result left 1\nend 5\n",
+       "r.replay:7: 'result' needs cleared, lost or left, the attack and the score"},
+      {head_v2 + "result left 1 5\n7 shot\nend 9\n", "r.replay:8: only the 'end' line may follow the 'result' line"},
       {head + "0 shot\ncheck 0 00000000000000ff\n", "r.replay: cut short, the 'end' line is missing"},
       {head + "0 shot\ncheck 0 00000000000000", "r.replay:8: 'check' needs a frame and 16 hex digits"},
       {head + "0 shot\nend 1\n5 shot\n", "r.replay:9: nothing may follow the 'end' line"},
@@ -162,6 +182,31 @@ TEST_F(ReplayFolderTest, KeepsTheNewestFiftyAndWhatThePlayerRenamed) {
   std::string text;
   ASSERT_TRUE(read_text_file("replays/my best run.replay", "replay", kMaxTextFileBytes, text, error));
   EXPECT_EQ(text, replay_text(r));
+}
+
+// Names from a clock that was ahead (or a time zone further east) sort after
+// the run just played: the oldest written go, and never the one just written.
+TEST_F(ReplayFolderTest, TrimsByWhenTheFilesWereWritten) {
+  const Replay r = sample_replay();
+  std::string error;
+  fs::create_directories("replays");
+  const auto now = fs::file_time_type::clock::now();
+  for (int i = 0; i < static_cast<int>(kReplaysKept); ++i) {
+    const std::string name = "replays/20991231-2359" + std::to_string(10 + i) + "-story-easy-A.replay";
+    std::ofstream(name) << replay_text(r);
+    fs::last_write_time(name, now - std::chrono::hours(100 - i));
+  }
+  const std::string written = keep_replay("replays", r, at_second(0), error);
+  ASSERT_FALSE(written.empty()) << error;
+  EXPECT_TRUE(fs::exists(written));
+  const std::vector<std::string> names = names_in("replays");
+  ASSERT_EQ(names.size(), kReplaysKept);
+  EXPECT_EQ(names.front(), fs::path(written).filename()) << "dated 2026, written last";
+  EXPECT_EQ(names[1], "20991231-235911-story-easy-A.replay") << "the one written first is gone";
+
+  // Only the file just written may be kept: it stays, all others go.
+  trim_replays("replays", 1, written);
+  EXPECT_EQ(names_in("replays"), std::vector<std::string>{fs::path(written).filename().string()});
 }
 
 TEST_F(ReplayFolderTest, AFolderThatCannotBeMadeIsReported) {

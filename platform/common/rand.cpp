@@ -52,3 +52,13 @@ uint64_t sys_rand_fingerprint() {
   for (const uint64_t word : g_state) digest = rotl(digest, 23) ^ (word * 0x9E3779B97F4A7C15ull);
   return digest;
 }
+
+RandState sys_rand_state() {
+  RandState state;
+  for (int i = 0; i < 4; ++i) state.words[i] = g_state[i];
+  return state;
+}
+
+void sys_set_rand_state(const RandState& state) {
+  for (int i = 0; i < 4; ++i) g_state[i] = state.words[i];
+}

@@ -89,6 +89,8 @@ TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
       {"--dump-state missing/dump.json", nullptr, "--dump-state missing/dump.json: cannot write the state dump there"},
       {"--dump-state .", nullptr, "--dump-state .: cannot write the state dump there"},
       {"--input .", nullptr, ".: cannot read the input script"},
+      {"--speed 4", nullptr, "--speed is for watching a --replay"},
+      {"--replay r.replay --speed 3", nullptr, "--speed needs 1, 2, 4 or 8, not '3'"},
       // Quoted input is escaped and cut short.
       {"--frames \"$(printf '1\\001\\033[2J')\"", nullptr, "--frames needs a whole number, not '1\\x01\\x1B[2J'"},
       {"--seed $(printf 'x%.0s' $(seq 100000))", nullptr, "--seed needs a whole number, not 'xxxxxxxxxx"},

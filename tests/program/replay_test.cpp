@@ -1,6 +1,7 @@
 // Kept runs through the real program: what is kept, and how watching a
 // replay plays the same run again or refuses a file it cannot trust.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -58,8 +59,10 @@ TEST_F(ReplayTest, EveryEndedRunIsKeptAndWatchedToTheSameEnd) {
   ASSERT_EQ(run(std::string(kPlay) + " --frames 1700 --dump-state played.json"), 0) << read("stderr.txt");
   const std::vector<std::string> replays = kept();
   ASSERT_EQ(replays.size(), 2u) << "the restarted run and the one left for the title";
-  EXPECT_EQ(read(replays[0]).substr(0, 32), "yose-replay 1\nrun story:2:0:12\ns");
+  EXPECT_EQ(read(replays[0]).substr(0, 32), "yose-replay 2\nrun story:2:0:12\ns");
   EXPECT_GT(frames_of(replays[0]), 1050);
+  EXPECT_NE(read(replays[0]).find("\nresult left 11 1330\n"), std::string::npos) << "restarted in attack 11";
+  EXPECT_NE(read(replays[1]).find("\nresult left 12 50\n"), std::string::npos) << "begun again at 12, left";
   EXPECT_EQ(frames_of(replays[0]) + frames_of(replays[1]), 1582)
       << "the runs follow each other, the second ending 61 frames after its yes";
   take_save_files();
@@ -118,14 +121,14 @@ TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedWithStatusTwo) {
   changed[check + 10] = changed[check + 10] == '0' ? '1' : '0';
   std::string cut = good.substr(0, good.rfind("end "));
   std::string newer = good;
-  newer.replace(0, 13, "yose-replay 2");
+  newer.replace(0, 13, "yose-replay 3");
   const struct {
     const char* what;
     std::string text;  // nothing: no file at all
     const char* message;
   } cases[] = {
       {"cut short", cut, "yose: r.replay: cut short, the 'end' line is missing\n"},
-      {"a newer version", newer, "yose: r.replay:1: a replay of version '2'; this game plays version 1\n"},
+      {"a newer version", newer, "yose: r.replay:1: a replay of version '3'; this game plays versions 1 to 2\n"},
       {"a picture", "\x89PNG\r\n\x1a\n", "yose: r.replay:1: not a replay of this game\n"},
       {"a check value changed", changed, "yose: r.replay: this replay no longer matches the game at frame 120\n"},
       {"no file", "", "yose: r.replay: cannot open the replay\n"},
@@ -140,10 +143,67 @@ TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedWithStatusTwo) {
     EXPECT_FALSE(any_save_file());
     EXPECT_TRUE(kept().empty());
   }
+  // A hold at the largest count is held on, not overflowed: the run goes on
+  // until its first check value, which counts the holds.
+  std::string held_long = good;
+  const size_t holds = held_long.find("\nholds ");
+  ASSERT_NE(holds, std::string::npos);
+  held_long.replace(holds, held_long.find('\n', holds + 1) - holds, "\nholds 0 0 0 0 2147483647 0 0 2147483647 0");
+  write("r.replay", held_long);
+  EXPECT_EQ(watch("r.replay", "--frames 2000"), 2);
+  EXPECT_TRUE(read("stderr.txt").ends_with("this replay no longer matches the game at frame 0\n")) << read("stderr.txt");
+
   write("r.replay", good);
   EXPECT_EQ(run("--replay r.replay --input play.txt"), 2);
   const std::string clash = read("stderr.txt");
   EXPECT_TRUE(clash.starts_with("yose: --input cannot be used with --replay\nusage: ")) << clash;
+}
+
+// Faster watching runs the same game frames, drawing one in every 2, 4 or 8:
+// it ends with the same state, and on the way the dump tells what is watched.
+TEST_F(ReplayTest, WatchingAtEverySpeedEndsTheSame) {
+  const std::string replay = std::string(YOSE_REPLAY_SUITE_DIR) + "/attack-12-lunatic-A.replay";
+  const int64_t frames = frames_of(replay);  // an absolute path reads as it is
+  ASSERT_GT(frames, 1000);
+  std::string at_one;
+  for (const int speed : {1, 2, 4, 8}) {
+    SCOPED_TRACE(speed);
+    const std::string watch_at = "--speed " + std::to_string(speed);
+    ASSERT_EQ(watch(replay, watch_at + " --frames 1001 --dump-state half.json"), 0) << read("stderr.txt");
+    const std::string half = read("half.json");
+    EXPECT_EQ(field(half, "watching"), 1);
+    EXPECT_EQ(field(half, "replay_speed"), speed);
+    EXPECT_EQ(field(half, "replay_frame"), 1001);
+
+    ASSERT_EQ(watch(replay, watch_at + " --frames " + std::to_string(frames) + " --dump-state end.json"), 0)
+        << read("stderr.txt");
+    const std::string end = read("end.json");
+    EXPECT_EQ(field(end, "watching"), 0) << "back at the title";
+    if (speed == 1) at_one = end;
+    for (const char* name : {"score", "graze", "power", "lives", "bombs", "attack_no", "boss_hp", "func_state"})
+      EXPECT_EQ(field(end, name), field(at_one, name)) << name;
+  }
+  EXPECT_FALSE(any_save_file());
+}
+
+// A named pipe in the place of a file read or written before the window
+// opens is refused at once: nothing waits for its other end.
+TEST_F(ReplayTest, NamedPipesAreRefusedBeforeTheWindowOpens) {
+  ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  const struct {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"--replay pipe", "yose: pipe: cannot read the replay (not a regular file)\n"},
+      {"--input pipe", "yose: pipe: cannot read the input script (not a regular file)\n"},
+      {"--record pipe", "yose: --record pipe: cannot write the recording there (not a regular file)\n"},
+      {"--dump-state pipe", "yose: --dump-state pipe: cannot write the state dump there (not a regular file)\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(std::string("--windowed --fast --no-draw --frames 5 ") + c.args), 2) << c.args;
+    EXPECT_TRUE(read("stderr.txt").ends_with(c.message)) << read("stderr.txt");
+    EXPECT_FALSE(fs::exists(dir_ / "PadConfig.svd")) << "the game started for " << c.args;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "app/replay_texts.h"
+
+namespace {
+
+struct Entry {
+  const char* japanese;
+  const char* english;
+};
+
+constexpr Entry kTexts[] = {
+    {"REPLAY", "REPLAY"},
+    {"一時停止中", "PAUSED"},
+    {"×%d", "x%d"},
+    {"Z:停止 X:コマ送り ←→:攻撃 ↑↓:速さ Esc:終了", "Z:pause X:step Left/Right:attack Up/Down:speed Esc:leave"},
+    {"記録再生", "Replays"},
+    {"Replay", "Replay"},
+    {"記録再生", "Kept runs"},
+    {"Z:再生　X:戻る　Shift:保存　Ctrl:削除", "Z:watch  X:back  Shift:keep  Ctrl:delete"},
+    {"記録はまだありません", "No replay kept yet"},
+    {"本編", "Story"},
+    {"練習", "Practice"},
+    {"完走", "cleared"},
+    {"撃沈", "lost"},
+    {"中断", "left"},
+    {"演目%d", "attack %d"},
+    {"No.%d", "card %d"},
+    {"売上%lld", "score %lld"},
+    {"[保存]", "[kept]"},
+    {"再生できません: ", "cannot be watched: "},
+    {"この記録を保存しますか？（入れ替えの対象から外れます）", "Keep this replay (out of the newest 50)?"},
+    {"この記録を削除しますか？", "Delete this replay?"},
+    {"はい", "Yes"},
+    {"いいえ", "No"},
+    {"この記録はもう今のゲームと合いません（%lldフレーム目）", "This replay no longer matches the game (frame %lld)"},
+};
+static_assert(sizeof kTexts / sizeof kTexts[0] == static_cast<int>(ReplayText::kCount));
+
+}  // namespace
+
+const char* replay_text_for(ReplayText text, TextLanguage language) {
+  const Entry& entry = kTexts[static_cast<int>(text)];
+  return language == TextLanguage::kEnglish ? entry.english : entry.japanese;
+}

@@ -1,0 +1,35 @@
+// What the player reads of replays: the replay menu and the watching, in
+// Japanese and English.
+#pragma once
+
+enum class TextLanguage { kJapanese, kEnglish };
+
+enum class ReplayText {
+  kLabel,        // the corner label while a replay plays
+  kPaused,       // after the label while paused
+  kSpeedFormat,  // "x%d", the speed after the label
+  kHelp,         // the keys while watching, one line along the bottom
+  kMenuItem,     // the main menu's entry
+  kHeading,      // the replay menu's English heading and Japanese subtitle
+  kSubheading,
+  kMenuHelp,     // the keys of the replay menu
+  kNone,         // no replay kept
+  kStory,
+  kPractice,
+  kCleared,
+  kLost,
+  kLeft,
+  kAttackFormat,  // "%d": the attack reached
+  kCardFormat,    // "%d": the practised card
+  kScoreFormat,   // "%lld"
+  kKeptMark,      // before a replay the player kept
+  kDamaged,       // before why a file cannot be watched
+  kAskKeep,
+  kAskDelete,
+  kYes,
+  kNo,
+  kNoLongerMatches,  // "%lld": the frame
+  kCount,
+};
+
+const char* replay_text_for(ReplayText text, TextLanguage language = TextLanguage::kJapanese);
