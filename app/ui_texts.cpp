@@ -195,7 +195,7 @@ constexpr Table kEnglish = {
     {UiText::kPauseTitle, "Intermission"},
     {UiText::kPauseResume, "Back to the show"},
     {UiText::kBackToTitle, "Back to the title"},
-    {UiText::kRestart, "Start over from the top"},
+    {UiText::kRestart, "Restart the show"},
     {UiText::kGameOverTitle, "Battered and bruised"},
     {UiText::kPracticeOverTitle, "Curtain call"},
     {UiText::kPracticeRetry, "One more time"},
@@ -299,16 +299,18 @@ constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kResultGameTime, {12, 130, "99."}},
     {UiText::kResultRealTime, {12, 130, "99."}},
 
-    {UiText::kPauseTitle, {0, 366, ""}},
-    {UiText::kPauseResume, {0, 316, ""}},
-    {UiText::kBackToTitle, {0, 316, ""}},
-    {UiText::kRestart, {0, 316, ""}},
-    {UiText::kGameOverTitle, {0, 366, ""}},
-    {UiText::kPracticeOverTitle, {0, 366, ""}},
-    {UiText::kPracticeRetry, {0, 316, ""}},
-    {UiText::kConfirmQuestion, {0, 316, ""}},
-    {UiText::kYes, {0, 316, ""}},
-    {UiText::kNo, {0, 316, ""}},
+    // The menu texts start at x 50 (titles) and 100 and end before the
+    // cushion tower at about x 326.
+    {UiText::kPauseTitle, {0, 272, ""}},
+    {UiText::kPauseResume, {0, 222, ""}},
+    {UiText::kBackToTitle, {0, 222, ""}},
+    {UiText::kRestart, {0, 222, ""}},
+    {UiText::kGameOverTitle, {0, 272, ""}},
+    {UiText::kPracticeOverTitle, {0, 272, ""}},
+    {UiText::kPracticeRetry, {0, 222, ""}},
+    {UiText::kConfirmQuestion, {0, 222, ""}},
+    {UiText::kYes, {0, 222, ""}},
+    {UiText::kNo, {0, 222, ""}},
 };
 
 constexpr bool boxes_complete() {

@@ -83,8 +83,9 @@ void leaving_step(GameState& gs, OverlayMenuLocks& locks, int32_t page) {
 void draw_menu_decoration(GameState& gs) {
   gfx_set_filter(1);
   const double sway = 0.1 * std::sin(2.5 * gs.menu_wobble * kDegToRad);
-  // At the right of the playfield, clear of the texts from x 50 to about 316.
-  gfx_draw_rotated(372, 300, 0.5, sway, gs.assets.img_ztower, 1, 0);
+  // At the right of the playfield: its cushions start at about x 326, right
+  // of the menu texts.
+  gfx_draw_rotated(380, 300, 0.5, sway, gs.assets.img_ztower, 1, 0);
   gfx_set_filter(0);
   gs.menu_wobble += 1;
 }
