@@ -5,17 +5,20 @@
 #include "app/game_state.h"
 #include "platform/platform.h"
 
-std::string free_screenshot_path(const std::string& folder, const std::tm& when) {
+std::string free_screenshot_path(const std::string &folder,
+                                 const std::tm &when) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "yose-%Y%m%d-%H%M%S", &when);
   std::error_code ignored;
   std::string path = folder + "/" + stamp + ".png";
-  for (int n = 2; std::filesystem::exists(path, ignored); ++n) path = folder + "/" + stamp + "-" + std::to_string(n) + ".png";
+  for (int n = 2; std::filesystem::exists(path, ignored); ++n)
+    path = folder + "/" + stamp + "-" + std::to_string(n) + ".png";
   return path;
 }
 
-void screenshot_key(const GameState& gs) {
-  if (gs.input.key_button_hold[kKeyScreenshot] != 1) return;
+void screenshot_key(const GameState &gs) {
+  if (gs.input.key_button_hold[kKeyScreenshot] != 1)
+    return;
   std::error_code error;
   std::filesystem::create_directories(kScreenshotFolder, error);
   const std::time_t now = std::time(nullptr);

@@ -9,24 +9,29 @@
 
 struct GameState;
 
-enum ControlsPage : int32_t { kControlsClosed = 0, kControlsShown = 1, kControlsLettingGo = 2 };
+enum ControlsPage : int32_t {
+  kControlsClosed = 0,
+  kControlsShown = 1,
+  kControlsLettingGo = 2
+};
 
 struct ControlsState {
   int32_t page = kControlsClosed;
   // The settings screen's key settings page.
-  int32_t key_page = 0;    // 1 while it is shown
-  int32_t key_cursor = 1;  // 1..10 the buttons (KeyButton + 1), 11 the defaults, 12 back
-  int32_t key_slot = 0;    // which of the button's two keys
-  int32_t capturing = 0;   // 1 while waiting for the key to set
+  int32_t key_page = 0; // 1 while it is shown
+  int32_t key_cursor =
+      1; // 1..10 the buttons (KeyButton + 1), 11 the defaults, 12 back
+  int32_t key_slot = 0;  // which of the button's two keys
+  int32_t capturing = 0; // 1 while waiting for the key to set
 };
 
 // After a pass has sampled its input, before the scene runs: opens or closes
 // the page, and while it is shown takes away the held buttons.
-void controls_page_step(GameState& gs);
+void controls_page_step(GameState &gs);
 // After the scene has drawn: the page, or where F1 opens it, the hint line.
-void draw_controls_page(const GameState& gs);
+void draw_controls_page(const GameState &gs);
 
 // The number a pad tester shows for a pad bit (buttons 1..12 on bits 4..15).
 int32_t pad_button_number(int32_t bit);
 // A button's keys as shown: "Z", "L-Shift / R-Shift", or the language's "none".
-const char* keys_text(const GameState& gs, int button, char (&buffer)[64]);
+const char *keys_text(const GameState &gs, int button, char (&buffer)[64]);

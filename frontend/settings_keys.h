@@ -13,12 +13,12 @@
 
 struct GameState;
 
-void open_key_settings(GameState& gs);
-void key_settings_input(GameState& gs);
-void draw_key_settings(const GameState& gs);
+void open_key_settings(GameState &gs);
+void key_settings_input(GameState &gs);
+void draw_key_settings(const GameState &gs);
 
 // Puts `key` in the button's slot; false (nothing changed) when that would
 // leave another button without a key.
-bool set_key(PlayerOptions& o, int button, int slot, int32_t key);
+bool set_key(PlayerOptions &o, int button, int slot, int32_t key);
 // Empties the button's slot; false when it is the button's only key.
-bool clear_key(PlayerOptions& o, int button, int slot);
+bool clear_key(PlayerOptions &o, int button, int slot);

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "save/player_options.h"
+#include "app/game_state.h"
 
 namespace {
 
@@ -118,3 +118,5 @@ const char* settings_text(int32_t language, SettingsText id) {
   if (i < 0 || i >= kTextCount) return "";
   return language == kLanguageJapanese ? kJapanese[i] : kEnglish[i];
 }
+
+const char* settings_text(const GameState& gs, SettingsText id) { return settings_text(gs.player_options.language, id); }
