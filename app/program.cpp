@@ -141,11 +141,15 @@ bool close_outputs(const Options& options, const GameState& gs, int64_t passes, 
   return complete;
 }
 
-// While a replay is watched, the player's keys steer the watching, and
-// Escape leaves it.
-void watching_keys(ReplaySession& session, GameState& gs, bool& escape_held) {
+// While a replay is watched, the player's keys (or the input script's) steer
+// the watching, and Escape leaves it.
+void watching_keys(ReplaySession& session, GameState& gs, InputScript* script, int64_t pass, bool& escape_held) {
   uint8_t live[256];
-  inp_key_states(live);
+  if (script) {
+    script_key_states(script_buttons_at(*script, pass), live);
+  } else {
+    inp_key_states(live);
+  }
   const bool escape = live[key::kEscape] == 1;
   if (escape && !escape_held) stop_watching(session, gs);
   escape_held = escape;
@@ -227,7 +231,7 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
   FocusPause focus;
   uint8_t keys[256];
   while (going && !quit_signalled && sys_pump() == 0) {
-    if (session.watching) watching_keys(session, gs, escape_held);
+    if (session.watching) watching_keys(session, gs, script, passes, escape_held);
     // A watched replay runs several game frames a drawn frame, or none while paused.
     const int count = session.watching ? watch_passes(session) : 1;
     if (count == 0 && !options.fast) sys_sleep_ms(16);

@@ -134,7 +134,7 @@ void start_watching(ReplaySession& s, GameState& gs, const Replay& replay, const
   s.from_menu = false;
   s.recording = false;
   s.speed = speed;
-  s.paused = s.step = s.seeking = false;
+  s.paused = s.step = s.seeking = s.keys_seen = false;
   s.last_attack = -1;
   s.snapshots.clear();
   s.snapshots.reserve(std::min<size_t>(static_cast<size_t>(replay.frames / kSnapshotEvery) + kAttackSnapshotRoom,
@@ -143,6 +143,12 @@ void start_watching(ReplaySession& s, GameState& gs, const Replay& replay, const
 }
 
 void watch_keys(ReplaySession& s, GameState& gs, const uint8_t (&live)[256]) {
+  if (!s.keys_seen) {
+    // The decide that chose the replay may still be held.
+    std::copy(std::begin(live), std::end(live), s.keys_before);
+    s.keys_seen = true;
+    return;
+  }
   const int32_t* const speed = std::find(std::begin(kSpeeds), std::end(kSpeeds), s.speed);
   if (pressed(s, live, key::kUp) && speed + 1 < std::end(kSpeeds)) s.speed = speed[1];
   if (pressed(s, live, key::kDown) && speed > std::begin(kSpeeds)) s.speed = speed[-1];

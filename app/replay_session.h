@@ -45,6 +45,7 @@ struct ReplaySession {
   bool seeking = false;  // playing on undrawn to the next attack's start
   int32_t last_attack = -1;
   uint8_t keys_before[256] = {};  // the player's keys at the last look, for presses
+  bool keys_seen = false;         // a key held as the watching starts is no press
   // Sized when the watching starts, so that taking one never allocates.
   std::vector<ReplaySnapshot> snapshots;
 };

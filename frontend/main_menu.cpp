@@ -64,7 +64,7 @@ void draw_main_menu(const GameState& gs) {
   gfx_draw(148, 50, gs.assets.img_title_logo, 1);
   for (int i = 0; i < kItemCount; ++i) {
     const bool current = gs.menu.cursor == i + 1;
-    font_draw_text(400, 230 + 30 * i, ui_text(gs, kItems[i]), current ? white() : grey(), gs.assets.font[1],
+    font_draw_text(400, 240 + 30 * i, ui_text(gs, kItems[i]), current ? white() : grey(), gs.assets.font[1],
                    current ? gfx_rgb(128, 64, 0) : gfx_rgb(64, 32, 0));
   }
 }

@@ -20,7 +20,7 @@ TEST_F(MainMenuTest, CursorWrapsAroundWithAChooseSoundPerMove) {
   const struct {
     int start, key, expected;
   } cases[] = {
-      {1, key::kUp, 5}, {5, key::kDown, 1}, {1, key::kDown, 2}, {3, key::kUp, 2}, {5, key::kUp, 4},
+      {1, key::kUp, 6}, {6, key::kDown, 1}, {1, key::kDown, 2}, {3, key::kUp, 2}, {6, key::kUp, 5},
   };
   for (const auto& c : cases) {
     gs->menu.cursor = c.start;
@@ -39,7 +39,7 @@ TEST_F(MainMenuTest, MoveLockSwallowsAPressWithinThreeFrames) {
     pass({key::kUp});
     idle(k - 1);
     pass({key::kDown});
-    EXPECT_EQ(gs->menu.cursor, k < 3 ? 5 : 1) << k;
+    EXPECT_EQ(gs->menu.cursor, k < 3 ? 6 : 1) << k;
     EXPECT_EQ(plays_of(se_choose), k < 3 ? 1 : 2) << k;
   }
 }
@@ -70,7 +70,7 @@ TEST_F(MainMenuTest, ShotHeldThroughTheLoadingScreenNeedsAFreshPress) {
 TEST_F(MainMenuTest, EveryChoiceCreatesTheRecordFilesAndOpensItsScreen) {
   const struct {
     int item, screen, title_slide;
-  } cases[] = {{1, 2, 1}, {2, 8, 0}, {3, 3, 0}, {4, 4, 0}, {5, 5, 0}};
+  } cases[] = {{1, 2, 1}, {2, 8, 0}, {3, 3, 0}, {4, 9, 0}, {5, 4, 0}, {6, 5, 0}};
   for (const auto& c : cases) {
     for (const auto& f : std::filesystem::directory_iterator(".")) std::filesystem::remove(f.path());
     restart();
@@ -103,8 +103,8 @@ TEST_F(MainMenuTest, ExistingRecordFilesAreLeftAlone) {
 TEST_F(MainMenuTest, ItemsAreDrawnWithTheCursorItemHighlighted) {
   gs->menu.cursor = 3;
   const auto calls = draws_of_pass();
-  const char* items[5] = {"放送開始", "演題練習", "成績確認", "設定変更", "放送終了"};
-  for (int i = 0; i < 5; ++i) {
+  const char* items[6] = {"放送開始", "演題練習", "成績確認", "記録再生", "設定変更", "放送終了"};
+  for (int i = 0; i < 6; ++i) {
     const DrawCall* c = find_text(calls, items[i]);
     ASSERT_NE(c, nullptr) << items[i];
     EXPECT_EQ(c->x, 400);
@@ -154,7 +154,7 @@ TEST_F(FrontEndTest, MainMenuFadesInFromBlackOver29Frames) {
 
 TEST_F(FrontEndTest, QuittingFadesToBlackThenEndsTheProgram) {
   idle(30);  // past the fade-in
-  gs->menu.cursor = 5;
+  gs->menu.cursor = 6;
   pass({key::kZ});
   ASSERT_EQ(gs->menu.menu_screen, 5);
   const auto files_before = std::distance(std::filesystem::directory_iterator("."), {});

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 
 #include "app/input.h"
@@ -87,11 +87,12 @@ TEST(InputScriptTest, AHugeFileOfBlankLinesIsReadQuickly) {
   text += "7 fly\n";
   InputScript s;
   std::string error;
-  const auto begun = std::chrono::steady_clock::now();
+  // Processor time, so that a busy machine does not fail the test.
+  const std::clock_t begun = std::clock();
   EXPECT_FALSE(parse_input_script(text, "big.txt", s, error));
-  const auto took = std::chrono::steady_clock::now() - begun;
+  const double seconds = static_cast<double>(std::clock() - begun) / CLOCKS_PER_SEC;
   EXPECT_EQ(error, "big.txt:" + std::to_string(fly_line) + ": unknown button 'fly' (known: up down left right shot bomb slow skip pause)");
-  EXPECT_LT(took, std::chrono::seconds(2));
+  EXPECT_LT(seconds, 2.0);
 }
 
 // What a message quotes of a bad script is short and escaped, however long

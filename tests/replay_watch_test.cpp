@@ -12,6 +12,7 @@
 #include "app/quick_start.h"
 #include "app/replay_session.h"
 #include "app/state_check.h"
+#include "platform/key_codes.h"
 #include "temp_dir.h"
 
 namespace {
@@ -108,6 +109,46 @@ TEST_F(ReplayWatchTest, JumpsBackAndOnPlayTheSameFramesAsAStraightWatch) {
   EXPECT_EQ(step, ReplayStep::kWatchEnded) << message;
   EXPECT_GT(compared, replay.frames) << "frames were watched twice after the jumps back";
   EXPECT_EQ(gs->replay_view.watching, 0);
+}
+
+// The keys while watching: each acts on its press, not while held, nor when
+// held already as the watching starts.
+TEST_F(ReplayWatchTest, KeysSetTheSpeedPauseAndStep) {
+  ReplaySession s;
+  s.watching = true;
+  const auto press = [&](int key) {
+    uint8_t keys[256] = {};
+    keys[key] = 1;
+    watch_keys(s, *gs, keys);
+    watch_keys(s, *gs, keys);  // still held: nothing more
+    const uint8_t none[256] = {};
+    watch_keys(s, *gs, none);
+  };
+  uint8_t shot_held[256] = {};
+  shot_held[key::kZ] = 1;
+  watch_keys(s, *gs, shot_held);
+  EXPECT_EQ(watch_passes(s), 1) << "Z held from the menu's decide is no press";
+  const struct {
+    int key;
+    int32_t speed;
+  } speeds[] = {{key::kUp, 2}, {key::kUp, 4}, {key::kUp, 8}, {key::kUp, 8}, {key::kDown, 4}};
+  for (const auto& c : speeds) {
+    press(c.key);
+    EXPECT_EQ(s.speed, c.speed);
+    EXPECT_EQ(watch_passes(s), c.speed) << "game frames a drawn frame";
+    EXPECT_EQ(gs->replay_view.speed, c.speed) << "as the label shows it";
+  }
+  press(key::kZ);
+  EXPECT_EQ(watch_passes(s), 0) << "paused";
+  EXPECT_EQ(gs->replay_view.paused, 1);
+  press(key::kX);
+  EXPECT_EQ(watch_passes(s), 1) << "one step";
+  EXPECT_EQ(watch_passes(s), 0) << "then paused again";
+  press(key::kZ);
+  EXPECT_EQ(watch_passes(s), 4) << "going on at the speed it had";
+  press(key::kX);
+  EXPECT_EQ(watch_passes(s), 1) << "a step while playing pauses first";
+  EXPECT_TRUE(s.paused);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class SettingsScreenTest : public FrontEndFixture {
  protected:
   void SetUp() override {
     FrontEndFixture::SetUp();
-    open_from_main_menu(4);
+    open_from_main_menu(5);  // 設定変更
     ASSERT_EQ(gs->menu.menu_screen, 4);
     headless::clear_sound_events();
   }
@@ -126,7 +126,7 @@ TEST_F(SettingsScreenTest, LeavingAnEditSavesVolumesAndDeadZone) {
 TEST_F(SettingsScreenTest, DecideIsNotHeldBackByTheLockButCancelIs) {
   // Straight from the main menu the decide lock is still on.
   restart();
-  gs->menu.cursor = 4;
+  gs->menu.cursor = 5;
   pass({key::kZ});
   ASSERT_EQ(gs->menu.menu_screen, 4);
   pass({key::kX});
@@ -183,14 +183,14 @@ TEST_F(SettingsScreenTest, KeyboardKeysStayWhereTheyAre) {
 TEST_F(SettingsScreenTest, BombLeavesOnlyFromTheValueAndOptionRowsAndTheDefaults) {
   for (int row = 1; row <= 16; ++row) {
     restart();
-    open_from_main_menu(4);
+    open_from_main_menu(5);  // 設定変更
     gs->menu.cursor = row;
     gs->input.btn_skip = 14;
     pass({key::kX});
     const bool leaves = row <= 3 || (row >= 9 && row <= 15);
     EXPECT_EQ(gs->menu.menu_screen, leaves ? 1 : 4) << row;
     if (leaves) {
-      EXPECT_EQ(gs->menu.cursor, 4);
+      EXPECT_EQ(gs->menu.cursor, 5);
       EXPECT_EQ(cells_of(kPadConfigFile), (std::vector<int32_t>{600, 5, 4, 11, 6, 14})) << row;
     }
   }
@@ -201,7 +201,7 @@ TEST_F(SettingsScreenTest, Row16LeavesAndSavesTheButtons) {
   go_to_row(16);
   pass({key::kZ});
   EXPECT_EQ(gs->menu.menu_screen, 1);
-  EXPECT_EQ(gs->menu.cursor, 4);
+  EXPECT_EQ(gs->menu.cursor, 5);
   EXPECT_EQ(gs->menu.decide_lock, 1);
   EXPECT_EQ(plays_of(se_decide), 1);
   EXPECT_EQ(cells_of(kPadConfigFile), (std::vector<int32_t>{600, 5, 4, 11, 9, 13}));
@@ -251,7 +251,7 @@ TEST_F(SettingsScreenTest, ADamagedVolumeIsShownAndSteppedAsItsNearestStep) {
     const double cells[2] = {c.stored, 255.0};
     std::ofstream(kConfigFile, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(cells), 16);
     restart();
-    open_from_main_menu(4);
+    open_from_main_menu(5);  // 設定変更
     pass({key::kZ});
     EXPECT_EQ(row_text(80), c.shown);
     pass({c.key});

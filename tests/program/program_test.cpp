@@ -118,7 +118,7 @@ TEST_F(ProgramTest, HelpPrintsTheUsageAndEndsWithStatus0) {
 TEST_F(ProgramTest, SettingsThenQuitFromTheMainMenu) {
   write("run.txt",
         "# the main menu opens at pass 211\n"
-        "215 down\n217\n219 down\n221\n223 down\n225\n"  // to 設定変更
+        "215 up\n217\n219 up\n221\n"                        // to 設定変更, up past 放送終了
         "227 shot\n229\n"                                    // open the settings
         "231 shot\n233\n235 down\n237\n"                   // edit the music volume, one step down
         "250 bomb\n252\n"                                    // end the edit (saves)
@@ -446,7 +446,7 @@ TEST_F(ProgramTest, ARecordingMadeWhileTheLayoutChangesReplaysTheSame) {
   const std::string swapped("\x58\x02\0\0\x04\0\0\0\x05\0\0\0\x0b\0\0\0\x06\0\0\0\x0d\0\0\0", 24);
   write("run.txt",
         "seed 9\n"
-        "215 down\n217\n219 down\n221\n223 down\n225\n"  // to 設定変更
+        "215 up\n217\n219 up\n221\n"                        // to 設定変更, up past 放送終了
         "227 shot\n229\n"                                    // open the settings
         "245 up\n247\n249 up\n251\n"                         // to 設定をデフォルトに戻す
         "260 shot\n270\n");                                  // restore the defaults

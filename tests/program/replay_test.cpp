@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,54 @@ TEST_F(ReplayTest, WatchingAtEverySpeedEndsTheSame) {
       EXPECT_EQ(field(end, name), field(at_one, name)) << name;
   }
   EXPECT_FALSE(any_save_file());
+}
+
+// From the replay menu: a row watched to its end comes back to the menu; a
+// row deleted after its question leaves the other files as they were.
+TEST_F(ReplayTest, TheReplayMenuWatchesKeepsAndDeletes) {
+  const std::string suite = std::string(YOSE_REPLAY_SUITE_DIR) + "/attack-12-lunatic-A.replay";
+  const int64_t frames = frames_of(suite);
+  fs::create_directories(dir_ / "replays");
+  fs::copy_file(suite, dir_ / "replays/20261201-101010-story-lunatic-A.replay");
+  fs::last_write_time(dir_ / "replays/20261201-101010-story-lunatic-A.replay",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  write("replays/notes.txt", "mine");
+  write("replays/broken.replay", "yose-replay 2\n");
+
+  ASSERT_EQ(run("--windowed --fast --no-draw --start replays --frames 5 --dump-state menu.json"), 0)
+      << read("stderr.txt");
+  EXPECT_EQ(field(read("menu.json"), "menu_screen"), 9);
+  EXPECT_EQ(field(read("menu.json"), "replay_entries"), 2);
+  const auto saved = take_save_files();  // as the menu leaves them
+
+  // broken.replay, written last, is the first row: down to the run, decide.
+  write("watch.txt", "2 down\n4\n8 shot\n10\n");
+  ASSERT_EQ(run("--windowed --fast --no-draw --start replays --input watch.txt --frames 500 --dump-state mid.json"), 0)
+      << read("stderr.txt");
+  EXPECT_EQ(field(read("mid.json"), "watching"), 1);
+  EXPECT_EQ(field(read("mid.json"), "replay_frame"), 500 - 9);
+  take_save_files();
+  const std::string to_end = std::to_string(frames + 20);
+  ASSERT_EQ(run("--windowed --fast --no-draw --start replays --input watch.txt --frames " + to_end +
+                " --dump-state end.json"),
+            0)
+      << read("stderr.txt");
+  const std::string end = read("end.json");
+  EXPECT_EQ(field(end, "watching"), 0);
+  EXPECT_EQ(field(end, "menu_screen"), 9) << "back in the replay menu";
+  EXPECT_EQ(field(end, "replay_entries"), 2);
+  EXPECT_EQ(take_save_files(), saved) << "watching writes no save file";
+
+  // Keep (slow) the run, answering yes (left, shot); delete (skip) the broken one.
+  write("edit.txt", "2 down\n4\n8 slow\n10\n30 left\n32\n40 shot\n42\n60 up\n62\n70 skip\n72\n90 left\n92\n100 shot\n102\n");
+  ASSERT_EQ(run("--windowed --fast --no-draw --start replays --input edit.txt --frames 130 --dump-state edit.json"), 0)
+      << read("stderr.txt");
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_ / "replays")) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"kept-20261201-101010-story-lunatic-A.replay", "notes.txt"}));
+  EXPECT_EQ(read("replays/notes.txt"), "mine");
+  EXPECT_EQ(field(read("edit.json"), "replay_entries"), 1);
 }
 
 // A named pipe in the place of a file read or written before the window
