@@ -1,5 +1,7 @@
 #include "app/replay_texts.h"
 
+#include "app/game_state.h"
+
 namespace {
 
 struct Entry {
@@ -29,15 +31,13 @@ constexpr Entry kTexts[] = {
     {"再生できません: ", "cannot be watched: "},
     {"この記録を保存しますか？（入れ替えの対象から外れます）", "Keep this replay (out of the newest 50)?"},
     {"この記録を削除しますか？", "Delete this replay?"},
-    {"はい", "Yes"},
-    {"いいえ", "No"},
     {"この記録はもう今のゲームと合いません（%lldフレーム目）", "This replay no longer matches the game (frame %lld)"},
 };
 static_assert(sizeof kTexts / sizeof kTexts[0] == static_cast<int>(ReplayText::kCount));
 
 }  // namespace
 
-const char* replay_text_for(ReplayText text, TextLanguage language) {
+const char* replay_text_for(const GameState& gs, ReplayText text) {
   const Entry& entry = kTexts[static_cast<int>(text)];
-  return language == TextLanguage::kEnglish ? entry.english : entry.japanese;
+  return gs.player_options.language == kLanguageEnglish ? entry.english : entry.japanese;
 }

@@ -2,7 +2,7 @@
 // Japanese and English.
 #pragma once
 
-enum class TextLanguage { kJapanese, kEnglish };
+struct GameState;
 
 enum class ReplayText {
   kLabel,        // the corner label while a replay plays
@@ -26,10 +26,9 @@ enum class ReplayText {
   kDamaged,       // before why a file cannot be watched
   kAskKeep,
   kAskDelete,
-  kYes,
-  kNo,
   kNoLongerMatches,  // "%lld": the frame
   kCount,
 };
 
-const char* replay_text_for(ReplayText text, TextLanguage language = TextLanguage::kJapanese);
+// In the player's language.
+const char* replay_text_for(const GameState& gs, ReplayText text);

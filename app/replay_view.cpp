@@ -11,10 +11,10 @@ void draw_replay_view(const GameState& gs) {
   const ReplayView& v = gs.replay_view;
   if (v.watching == 0) return;
   char speed[32];
-  std::snprintf(speed, sizeof speed, replay_text_for(ReplayText::kSpeedFormat), v.speed);
-  const std::string label = std::string(replay_text_for(ReplayText::kLabel)) + "  " +
-                            (v.paused ? replay_text_for(ReplayText::kPaused) : speed);
+  std::snprintf(speed, sizeof speed, replay_text_for(gs, ReplayText::kSpeedFormat), v.speed);
+  const std::string label = std::string(replay_text_for(gs, ReplayText::kLabel)) + "  " +
+                            (v.paused ? replay_text_for(gs, ReplayText::kPaused) : speed);
   const uint32_t gold = gfx_rgb(255, 220, 120), white = gfx_rgb(255, 255, 255);
   font_draw_text(40, 424, label.c_str(), gold, gs.assets.font[8]);
-  font_draw_text(40, 450, replay_text_for(ReplayText::kHelp), white, gs.assets.font[10]);
+  font_draw_text(40, 450, replay_text_for(gs, ReplayText::kHelp), white, gs.assets.font[10]);
 }

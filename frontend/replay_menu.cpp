@@ -11,6 +11,7 @@
 #include "app/game_state.h"
 #include "app/replay_list.h"
 #include "app/replay_texts.h"
+#include "app/ui_texts.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -33,9 +34,9 @@ ReplayMenu& menu() {
   return m;
 }
 
-std::string format(ReplayText text, long long value) {
+std::string format(const GameState& gs, ReplayText text, long long value) {
   char buffer[160];
-  std::snprintf(buffer, sizeof buffer, replay_text_for(text), value);
+  std::snprintf(buffer, sizeof buffer, replay_text_for(gs, text), value);
   return buffer;
 }
 
@@ -44,18 +45,18 @@ std::string row_line(const GameState& gs, const ReplayRow& row) {
   std::tm local{};
   localtime_r(&row.written, &local);
   std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
-  std::string line = std::string(row.kept ? replay_text_for(ReplayText::kKeptMark) : "") + when + "  ";
-  if (!row.damage.empty()) return line + replay_text_for(ReplayText::kDamaged) + row.damage;
+  std::string line = std::string(row.kept ? replay_text_for(gs, ReplayText::kKeptMark) : "") + when + "  ";
+  if (!row.damage.empty()) return line + replay_text_for(gs, ReplayText::kDamaged) + row.damage;
   const Replay& r = row.replay;
   const bool practice = r.run.practice_mode == 1;
-  line += std::string(replay_text_for(practice ? ReplayText::kPractice : ReplayText::kStory)) + " " +
+  line += std::string(replay_text_for(gs, practice ? ReplayText::kPractice : ReplayText::kStory)) + " " +
           difficulty_name(gs, r.run.difficulty) + " " + character_name(gs, r.run.character + 1);
-  if (practice) line += " " + format(ReplayText::kCardFormat, r.run.practice_attack);
+  if (practice) line += " " + format(gs, ReplayText::kCardFormat, r.run.practice_attack);
   static constexpr ReplayText kEndings[] = {ReplayText::kCleared, ReplayText::kCleared, ReplayText::kLost,
                                             ReplayText::kLeft};
   if (r.result.ending != RunEnding::kUnknown) {
-    line += "  " + std::string(replay_text_for(kEndings[static_cast<int>(r.result.ending)])) + " " +
-            format(ReplayText::kAttackFormat, r.result.attack) + "  " + format(ReplayText::kScoreFormat, r.result.score);
+    line += "  " + std::string(replay_text_for(gs, kEndings[static_cast<int>(r.result.ending)])) + " " +
+            format(gs, ReplayText::kAttackFormat, r.result.attack) + "  " + format(gs, ReplayText::kScoreFormat, r.result.score);
   }
   const int64_t seconds = r.frames / 60;
   char length[32];
@@ -153,9 +154,9 @@ void replay_menu_input(GameState& gs) {
 void draw_replay_menu(const GameState& gs) {
   const MenuState& s = gs.menu;
   const ReplayMenu& m = menu();
-  draw_screen_heading(gs, replay_text_for(ReplayText::kHeading), replay_text_for(ReplayText::kSubheading));
+  draw_screen_heading(gs, replay_text_for(gs, ReplayText::kHeading), replay_text_for(gs, ReplayText::kSubheading));
   const int font = gs.assets.font[10];
-  if (m.rows.empty()) font_draw_text(60, 120, replay_text_for(ReplayText::kNone), white(), font);
+  if (m.rows.empty()) font_draw_text(60, 120, replay_text_for(gs, ReplayText::kNone), white(), font);
   // The shown rows follow the cursor, the cursor's row kept on the screen.
   const int count = static_cast<int>(m.rows.size());
   const int top = s.cursor > kRowsShown ? s.cursor - kRowsShown : 0;
@@ -165,11 +166,11 @@ void draw_replay_menu(const GameState& gs) {
     font_draw_text(current ? 30 : 40, 100 + 28 * (i - top), m.lines[i].c_str(), colour, font);
   }
   if (!m.message.empty()) font_draw_text(40, 400, m.message.c_str(), light_cyan(), font);
-  font_draw_text(40, 440, replay_text_for(ReplayText::kMenuHelp), white(), font);
+  font_draw_text(40, 440, replay_text_for(gs, ReplayText::kMenuHelp), white(), font);
   if (s.editing == 0) return;
   gfx_box(120, 180, 520, 290, gfx_rgb(0, 0, 0), 1);
-  font_draw_text(140, 200, replay_text_for(s.editing == 1 ? ReplayText::kAskKeep : ReplayText::kAskDelete), white(),
+  font_draw_text(140, 200, replay_text_for(gs, s.editing == 1 ? ReplayText::kAskKeep : ReplayText::kAskDelete), white(),
                  font);
-  font_draw_text(240, 250, replay_text_for(ReplayText::kYes), s.side == 1 ? yellow() : grey(), gs.assets.font[8]);
-  font_draw_text(360, 250, replay_text_for(ReplayText::kNo), s.side == 2 ? yellow() : grey(), gs.assets.font[8]);
+  font_draw_text(240, 250, ui_text(gs, UiText::kYes), s.side == 1 ? yellow() : grey(), gs.assets.font[8]);
+  font_draw_text(360, 250, ui_text(gs, UiText::kNo), s.side == 2 ? yellow() : grey(), gs.assets.font[8]);
 }
