@@ -1,5 +1,6 @@
 #include "app/input_script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "app/excerpt.h"
 #include "app/input.h"
 #include "platform/key_codes.h"
+#include "save/player_options.h"
 #include "save/save_file.h"
 
 // A script's buttons drive the keyboard's buttons of the same place.
@@ -144,6 +146,13 @@ bool load_input_script(const std::string& path, InputScript& out, std::string& e
   std::string text;
   return read_text_file(path, "input script", kMaxTextFileBytes, text, error) &&
          parse_input_script(text, path, out, error);
+}
+
+void script_key_states(uint32_t buttons, uint8_t (&keys)[256]) {
+  static constexpr PlayerOptions kDefaults;
+  std::fill(std::begin(keys), std::end(keys), uint8_t{0});
+  for (int b = 0; b < kKeyButtonCount; ++b)
+    if ((buttons >> b) & 1u) keys[kDefaults.keys[b][0]] = 1;
 }
 
 uint32_t script_buttons_at(InputScript& script, int64_t pass) {
