@@ -9,12 +9,11 @@
 struct GameState;
 
 struct FocusPause {
-  bool pending = false; // the focus went while a run went on, not paused yet
+  bool pending = false;  // the focus went while a run went on, not paused yet
 };
 
 // The buttons (a bit per KeyButton) to add to the player's pass: the pause
 // button on the first pass where a press of it opens the menu. `focus_lost`
 // tells whether the window lost the focus since the last pass. A loss on the
 // menus, or once the run is paused or over, is forgotten.
-uint32_t focus_pause_buttons(FocusPause &f, const GameState &gs,
-                             bool focus_lost);
+uint32_t focus_pause_buttons(FocusPause &f, const GameState &gs, bool focus_lost);

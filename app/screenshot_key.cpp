@@ -5,8 +5,7 @@
 #include "app/game_state.h"
 #include "platform/platform.h"
 
-std::string free_screenshot_path(const std::string &folder,
-                                 const std::tm &when) {
+std::string free_screenshot_path(const std::string &folder, const std::tm &when) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "yose-%Y%m%d-%H%M%S", &when);
   std::error_code ignored;
@@ -17,8 +16,7 @@ std::string free_screenshot_path(const std::string &folder,
 }
 
 void screenshot_key(const GameState &gs) {
-  if (gs.input.key_button_hold[kKeyScreenshot] != 1)
-    return;
+  if (gs.input.key_button_hold[kKeyScreenshot] != 1) return;
   std::error_code error;
   std::filesystem::create_directories(kScreenshotFolder, error);
   const std::time_t now = std::time(nullptr);

@@ -12,8 +12,7 @@ inline constexpr const char *kScreenshotFolder = "screenshots";
 
 // "folder/yose-YYYYMMDD-HHMMSS.png" for `when`, with "-2", "-3", ... added
 // while a file of that name is already there, so none is overwritten.
-std::string free_screenshot_path(const std::string &folder,
-                                 const std::tm &when);
+std::string free_screenshot_path(const std::string &folder, const std::tm &when);
 
 // After a pass has presented its picture: saves it when the screenshot key
 // went down this pass, with a short sound. A failure is logged and the game

@@ -16,38 +16,31 @@ namespace {
 // Where F1 opens the page: the title's main menu and the pause menu's first
 // page.
 bool opens_here(const GameState &gs) {
-  if (gs.func_state == kSceneFrontEnd)
-    return gs.menu.menu_screen == kMenuMain;
-  return gs.func_state == kSceneGame && gs.paused == 1 &&
-         gs.pause_overlay == 1 && gs.overlay_menus.pause_page == kPageMain;
+  if (gs.func_state == kSceneFrontEnd) return gs.menu.menu_screen == kMenuMain;
+  return gs.func_state == kSceneGame && gs.paused == 1 && gs.pause_overlay == 1 &&
+         gs.overlay_menus.pause_page == kPageMain;
 }
 
 bool any_button_held(const InputState &in) {
   for (int b = 0; b < kKeyScreenshot; ++b)
-    if (in.key_button_hold[b] > 0)
-      return true;
+    if (in.key_button_hold[b] > 0) return true;
   for (int32_t hold : in.pad_hold)
-    if (hold > 0)
-      return true;
+    if (hold > 0) return true;
   return false;
 }
 
 bool closes_page(const InputState &in) {
-  return in.key_hold[key::kF1] == 1 || in.key_hold[key::kEscape] == 1 ||
-         button_hold(in, in.btn_shot) == 1 ||
-         button_hold(in, in.btn_bomb) == 1 ||
-         button_hold(in, in.btn_pause) == 1;
+  return in.key_hold[key::kF1] == 1 || in.key_hold[key::kEscape] == 1 || button_hold(in, in.btn_shot) == 1 ||
+         button_hold(in, in.btn_bomb) == 1 || button_hold(in, in.btn_pause) == 1;
 }
 
 // The screenshot key still works: it changes nothing in the game.
 void release_buttons(InputState &in) {
-  for (int b = 0; b < kKeyScreenshot; ++b)
-    in.key_button_hold[b] = 0;
-  for (int32_t &hold : in.pad_hold)
-    hold = 0;
+  for (int b = 0; b < kKeyScreenshot; ++b) in.key_button_hold[b] = 0;
+  for (int32_t &hold : in.pad_hold) hold = 0;
 }
 
-} // namespace
+}  // namespace
 
 int32_t pad_button_number(int32_t bit) { return bit - 3; }
 
@@ -70,57 +63,42 @@ void controls_page_step(GameState &gs) {
   InputState &in = gs.input;
   int32_t &page = gs.controls.page;
   if (page == kControlsClosed) {
-    if (in.key_hold[key::kF1] != 1 || !opens_here(gs))
-      return;
+    if (in.key_hold[key::kF1] != 1 || !opens_here(gs)) return;
     page = kControlsShown;
     play_menu_sound(gs, se_decide);
   } else if (page == kControlsShown && closes_page(in)) {
     page = kControlsLettingGo;
     play_menu_sound(gs, se_cancel);
   }
-  if (page == kControlsLettingGo && !any_button_held(in))
-    page = kControlsClosed;
+  if (page == kControlsLettingGo && !any_button_held(in)) page = kControlsClosed;
   release_buttons(in);
 }
 
 void draw_controls_page(const GameState &gs) {
   const int font = gs.assets.font[4];
   if (gs.controls.page != kControlsShown) {
-    if (opens_here(gs))
-      font_draw_text(8, 456, settings_text(gs, SettingsText::kControlsHint),
-                     white(), font, black());
+    if (opens_here(gs)) font_draw_text(8, 456, settings_text(gs, SettingsText::kControlsHint), white(), font, black());
     return;
   }
   gfx_set_blend(kBlendNone, 255);
   gfx_box(0, 0, kScreenW, kScreenH, gfx_rgb(16, 12, 28), 1);
-  font_draw_text(40, 24, settings_text(gs, SettingsText::kControlsHeading),
-                 light_cyan(), gs.assets.font[8], black());
+  font_draw_text(40, 24, settings_text(gs, SettingsText::kControlsHeading), light_cyan(), gs.assets.font[8], black());
   constexpr int kNameX = 40, kKeysX = 230, kPadX = 480, kTop = 100, kStep = 28;
-  font_draw_text(kKeysX, 70, settings_text(gs, SettingsText::kControlsKeys),
-                 yellow(), font);
-  font_draw_text(kPadX, 70, settings_text(gs, SettingsText::kControlsPad),
-                 yellow(), font);
+  font_draw_text(kKeysX, 70, settings_text(gs, SettingsText::kControlsKeys), yellow(), font);
+  font_draw_text(kPadX, 70, settings_text(gs, SettingsText::kControlsPad), yellow(), font);
   const InputState &in = gs.input;
-  const int32_t pad_bits[kKeyButtonCount] = {
-      -1,          -1,          -1,          -1,           in.btn_shot,
-      in.btn_bomb, in.btn_slow, in.btn_skip, in.btn_pause, -1};
+  const int32_t pad_bits[kKeyButtonCount] = {-1,          -1,          -1,          -1,           in.btn_shot,
+                                             in.btn_bomb, in.btn_slow, in.btn_skip, in.btn_pause, -1};
   for (int b = 0; b < kKeyButtonCount; ++b) {
     const int y = kTop + kStep * b;
     char keys[64];
-    font_draw_text(
-        kNameX, y,
-        settings_text(gs, settings_text_after(SettingsText::kButtonUp, b)),
-        white(), font);
+    font_draw_text(kNameX, y, settings_text(gs, settings_text_after(SettingsText::kButtonUp, b)), white(), font);
     font_draw_text(kKeysX, y, keys_text(gs, b, keys), white(), font);
     if (b <= kKeyRight) {
-      font_draw_text(kPadX, y,
-                     settings_text(gs, SettingsText::kControlsDirections),
-                     grey(), font);
+      font_draw_text(kPadX, y, settings_text(gs, SettingsText::kControlsDirections), grey(), font);
     } else if (pad_bits[b] >= 0) {
-      font_draw_format(kPadX, y, white(), font, "%d",
-                       pad_button_number(pad_bits[b]));
+      font_draw_format(kPadX, y, white(), font, "%d", pad_button_number(pad_bits[b]));
     }
   }
-  font_draw_text(kNameX, 440, settings_text(gs, SettingsText::kControlsClose),
-                 grey(), font);
+  font_draw_text(kNameX, 440, settings_text(gs, SettingsText::kControlsClose), grey(), font);
 }

@@ -9,20 +9,15 @@
 
 struct GameState;
 
-enum ControlsPage : int32_t {
-  kControlsClosed = 0,
-  kControlsShown = 1,
-  kControlsLettingGo = 2
-};
+enum ControlsPage : int32_t { kControlsClosed = 0, kControlsShown = 1, kControlsLettingGo = 2 };
 
 struct ControlsState {
   int32_t page = kControlsClosed;
   // The settings screen's key settings page.
-  int32_t key_page = 0; // 1 while it is shown
-  int32_t key_cursor =
-      1; // 1..10 the buttons (KeyButton + 1), 11 the defaults, 12 back
-  int32_t key_slot = 0;  // which of the button's two keys
-  int32_t capturing = 0; // 1 while waiting for the key to set
+  int32_t key_page = 0;    // 1 while it is shown
+  int32_t key_cursor = 1;  // 1..10 the buttons (KeyButton + 1), 11 the defaults, 12 back
+  int32_t key_slot = 0;    // which of the button's two keys
+  int32_t capturing = 0;   // 1 while waiting for the key to set
 };
 
 // After a pass has sampled its input, before the scene runs: opens or closes

@@ -207,7 +207,9 @@ const char* option_value(const GameState& gs, int row, char (&buffer)[32]) {
       std::snprintf(buffer, sizeof buffer, "%dx", o.window_scale);
       return buffer;
     case kStartupRow:
-      return settings_text(gs, settings_text_after(SettingsText::kStartupAsk, o.startup_screen >= 0 && o.startup_screen <= 2 ? o.startup_screen : 0));
+      return settings_text(gs,
+                           settings_text_after(SettingsText::kStartupAsk,
+                                               o.startup_screen >= 0 && o.startup_screen <= 2 ? o.startup_screen : 0));
     default:
       return settings_text(gs, o.reduce_flashing ? SettingsText::kOn : SettingsText::kOff);
   }
@@ -248,17 +250,20 @@ void draw_settings(const GameState& gs) {
   const int font = gs.assets.font[1];
   draw_screen_heading(gs, "OPTION", settings_text(gs, SettingsText::kHeading));
   auto row_colour = [&](int row) { return m.editing && m.cursor == row ? yellow() : white(); };
-  font_draw_format(kRowX, row_y(1), row_colour(1), font, settings_text(gs, SettingsText::kBgmVolume), volume_percent(gs.save.bgm_volume));
-  font_draw_format(kRowX, row_y(2), row_colour(2), font, settings_text(gs, SettingsText::kSeVolume), volume_percent(gs.save.se_volume));
+  font_draw_format(kRowX, row_y(1), row_colour(1), font, settings_text(gs, SettingsText::kBgmVolume),
+                   volume_percent(gs.save.bgm_volume));
+  font_draw_format(kRowX, row_y(2), row_colour(2), font, settings_text(gs, SettingsText::kSeVolume),
+                   volume_percent(gs.save.se_volume));
   font_draw_format(kRowX, row_y(3), row_colour(3), font, settings_text(gs, SettingsText::kDeadZone), in.pad_dead_zone);
   const int32_t buttons[5] = {in.btn_shot, in.btn_bomb, in.btn_slow, in.btn_pause, in.btn_skip};
   for (int i = 0; i < 5; ++i) {
     const int row = kFirstButtonRow + i;
-    font_draw_format(kRowX, row_y(row), row_colour(row), font, settings_text(gs, settings_text_after(SettingsText::kPadShot, i)),
-                     pad_button_number(buttons[i]));
+    font_draw_format(kRowX, row_y(row), row_colour(row), font,
+                     settings_text(gs, settings_text_after(SettingsText::kPadShot, i)), pad_button_number(buttons[i]));
   }
   for (int row = kLanguageRow; row <= kBackRow; ++row) {
-    font_draw_text(kRowX, row_y(row), settings_text(gs, settings_text_after(SettingsText::kLanguage, row - kLanguageRow)), white(), font);
+    font_draw_text(kRowX, row_y(row),
+                   settings_text(gs, settings_text_after(SettingsText::kLanguage, row - kLanguageRow)), white(), font);
     char buffer[32];
     if (row <= kFlashingRow) font_draw_text(kValueX, row_y(row), option_value(gs, row, buffer), white(), font);
   }

@@ -15,17 +15,13 @@
 namespace {
 
 constexpr int kResetRow = kKeyButtonCount + 1, kBackRow = kKeyButtonCount + 2;
-constexpr int kNameX = 75, kSlotX[kKeysPerButton] = {300, 460}, kFirstRowY = 80,
-              kRowStep = 26;
+constexpr int kNameX = 75, kSlotX[kKeysPerButton] = {300, 460}, kFirstRowY = 80, kRowStep = 26;
 
-int row_y(int row) {
-  return kFirstRowY + kRowStep * (row - 1) + (row > kKeyButtonCount ? 10 : 0);
-}
+int row_y(int row) { return kFirstRowY + kRowStep * (row - 1) + (row > kKeyButtonCount ? 10 : 0); }
 
 // A key's first slot is never empty while its second holds a key.
 void close_gap(int32_t (&keys)[kKeysPerButton]) {
-  if (keys[0] == kNoKey)
-    std::swap(keys[0], keys[1]);
+  if (keys[0] == kNoKey) std::swap(keys[0], keys[1]);
 }
 
 // A press of the button, or of the key that works the page whatever the layout.
@@ -36,23 +32,20 @@ bool page_pressed(const GameState &gs, int32_t bit, int fixed_key) {
 // The key that went down this pass, 0 when none did.
 int32_t key_pressed_now(const InputState &in) {
   for (int32_t k = 1; k < 256; ++k)
-    if (in.key_hold[k] == 1 && key_name(k))
-      return k;
+    if (in.key_hold[k] == 1 && key_name(k)) return k;
   return 0;
 }
 
-void keep(GameState& gs) { keep_player_options(gs); }
+void keep(GameState &gs) { keep_player_options(gs); }
 
 void capture(GameState &gs) {
   ControlsState &c = gs.controls;
   const int32_t key = key_pressed_now(gs.input);
-  if (key == 0)
-    return;
+  if (key == 0) return;
   c.capturing = 0;
   // Escape is the way out of waiting for a key; the defaults put it back on
   // pause.
-  if (key != key::kEscape &&
-      set_key(gs.player_options, c.key_cursor - 1, c.key_slot, key)) {
+  if (key != key::kEscape && set_key(gs.player_options, c.key_cursor - 1, c.key_slot, key)) {
     play_menu_sound(gs, se_decide);
     keep(gs);
   } else {
@@ -67,25 +60,21 @@ void leave(GameState &gs) {
   gs.menu.decide_lock = 1;
 }
 
-} // namespace
+}  // namespace
 
 bool set_key(PlayerOptions &o, int button, int slot, int32_t key) {
   int32_t(&keys)[kKeysPerButton] = o.keys[button];
   const int32_t previous = keys[slot];
-  if (previous == key)
-    return true;
+  if (previous == key) return true;
   // Another button with this as its only key would have none left.
   for (int other = 0; other < kKeyButtonCount; ++other) {
     const int32_t(&theirs)[kKeysPerButton] = o.keys[other];
-    const bool only_key = (theirs[0] == key && theirs[1] == kNoKey) ||
-                          (theirs[1] == key && theirs[0] == kNoKey);
-    if (other != button && only_key && previous == kNoKey)
-      return false;
+    const bool only_key = (theirs[0] == key && theirs[1] == kNoKey) || (theirs[1] == key && theirs[0] == kNoKey);
+    if (other != button && only_key && previous == kNoKey) return false;
   }
   for (int other = 0; other < kKeyButtonCount; ++other) {
     for (int32_t &k : o.keys[other]) {
-      if (k == key)
-        k = previous;
+      if (k == key) k = previous;
     }
     close_gap(o.keys[other]);
   }
@@ -96,8 +85,7 @@ bool set_key(PlayerOptions &o, int button, int slot, int32_t key) {
 
 bool clear_key(PlayerOptions &o, int button, int slot) {
   int32_t(&keys)[kKeysPerButton] = o.keys[button];
-  if (keys[1 - slot] == kNoKey)
-    return false;
+  if (keys[1 - slot] == kNoKey) return false;
   keys[slot] = kNoKey;
   close_gap(keys);
   return true;
@@ -120,27 +108,22 @@ void key_settings_input(GameState &gs) {
     return;
   }
   const bool on_button = c.key_cursor <= kKeyButtonCount;
-  if (page_pressed(gs, in.btn_up, key::kUp) ||
-      page_pressed(gs, in.btn_down, key::kDown)) {
+  if (page_pressed(gs, in.btn_up, key::kUp) || page_pressed(gs, in.btn_down, key::kDown)) {
     play_menu_sound(gs, se_choose);
-    c.key_cursor = wrap_cursor(
-        c.key_cursor, page_pressed(gs, in.btn_up, key::kUp) ? -1 : 1, kBackRow);
-  } else if (on_button && (page_pressed(gs, in.btn_left, key::kLeft) ||
-                           page_pressed(gs, in.btn_right, key::kRight))) {
+    c.key_cursor = wrap_cursor(c.key_cursor, page_pressed(gs, in.btn_up, key::kUp) ? -1 : 1, kBackRow);
+  } else if (on_button && (page_pressed(gs, in.btn_left, key::kLeft) || page_pressed(gs, in.btn_right, key::kRight))) {
     play_menu_sound(gs, se_choose);
     c.key_slot = 1 - c.key_slot;
   } else if (in.key_hold[key::kEscape] == 1) {
     leave(gs);
-  } else if (!gs.menu.decide_lock &&
-             page_pressed(gs, in.btn_shot, key::kReturn)) {
+  } else if (!gs.menu.decide_lock && page_pressed(gs, in.btn_shot, key::kReturn)) {
     if (on_button) {
       play_menu_sound(gs, se_decide);
       c.capturing = 1;
     } else if (c.key_cursor == kResetRow) {
       play_menu_sound(gs, se_decide);
       const PlayerOptions defaults;
-      std::copy(&defaults.keys[0][0],
-                &defaults.keys[0][0] + kKeyButtonCount * kKeysPerButton,
+      std::copy(&defaults.keys[0][0], &defaults.keys[0][0] + kKeyButtonCount * kKeysPerButton,
                 &gs.player_options.keys[0][0]);
       keep(gs);
     } else {
@@ -159,14 +142,10 @@ void key_settings_input(GameState &gs) {
 void draw_key_settings(const GameState &gs) {
   const ControlsState &c = gs.controls;
   const int font = gs.assets.font[1];
-  draw_screen_heading(gs, "OPTION",
-                      settings_text(gs, SettingsText::kKeysHeading));
+  draw_screen_heading(gs, "OPTION", settings_text(gs, SettingsText::kKeysHeading));
   for (int b = 0; b < kKeyButtonCount; ++b) {
     const int row = b + 1, y = row_y(row);
-    font_draw_text(
-        kNameX, y,
-        settings_text(gs, settings_text_after(SettingsText::kButtonUp, b)),
-        white(), font);
+    font_draw_text(kNameX, y, settings_text(gs, settings_text_after(SettingsText::kButtonUp, b)), white(), font);
     for (int slot = 0; slot < kKeysPerButton; ++slot) {
       const bool chosen = c.key_cursor == row && c.key_slot == slot;
       const char *name = key_name(gs.player_options.keys[b][slot]);
@@ -174,13 +153,9 @@ void draw_key_settings(const GameState &gs) {
       font_draw_text(kSlotX[slot], y, shown, chosen ? yellow() : white(), font);
     }
   }
-  font_draw_text(kNameX, row_y(kResetRow),
-                 settings_text(gs, SettingsText::kKeysReset), white(), font);
-  font_draw_text(kNameX, row_y(kBackRow),
-                 settings_text(gs, SettingsText::kKeysBack), white(), font);
+  font_draw_text(kNameX, row_y(kResetRow), settings_text(gs, SettingsText::kKeysReset), white(), font);
+  font_draw_text(kNameX, row_y(kBackRow), settings_text(gs, SettingsText::kKeysBack), white(), font);
   font_draw_text(45, row_y(c.key_cursor), "→", white(), font);
-  font_draw_text(kNameX, 440,
-                 settings_text(gs, c.capturing ? SettingsText::kKeysPressAKey
-                                               : SettingsText::kKeysHint),
+  font_draw_text(kNameX, 440, settings_text(gs, c.capturing ? SettingsText::kKeysPressAKey : SettingsText::kKeysHint),
                  c.capturing ? yellow() : grey(), gs.assets.font[4]);
 }

@@ -119,4 +119,6 @@ const char* settings_text(int32_t language, SettingsText id) {
   return language == kLanguageJapanese ? kJapanese[i] : kEnglish[i];
 }
 
-const char* settings_text(const GameState& gs, SettingsText id) { return settings_text(gs.player_options.language, id); }
+const char* settings_text(const GameState& gs, SettingsText id) {
+  return settings_text(gs.player_options.language, id);
+}

@@ -5,38 +5,38 @@
 #include <cstdint>
 
 enum class SettingsText : int {
-  kHeading,   // the subtitle under "OPTION"
-  kBgmVolume, // rows 1..3: formats with the value
+  kHeading,    // the subtitle under "OPTION"
+  kBgmVolume,  // rows 1..3: formats with the value
   kSeVolume,
   kDeadZone,
-  kPadShot, // rows 4..8: formats with the pad button's number
+  kPadShot,  // rows 4..8: formats with the pad button's number
   kPadBomb,
   kPadSlow,
   kPadPause,
   kPadSkip,
-  kLanguage, // rows 9..12: labels, their values beside them
+  kLanguage,  // rows 9..12: labels, their values beside them
   kWindowSize,
   kStartup,
   kReduceFlashing,
-  kKeySettings, // rows 13..16
+  kKeySettings,  // rows 13..16
   kControls,
   kDefaults,
   kBack,
-  kLanguageName, // the values of rows 9..12
+  kLanguageName,  // the values of rows 9..12
   kWindowFit,
   kStartupAsk,
   kStartupFullscreen,
   kStartupWindowed,
   kOn,
   kOff,
-  kRememberAnswer, // the start-up question's check box
-  kKeysHeading,    // the key settings page
+  kRememberAnswer,  // the start-up question's check box
+  kKeysHeading,     // the key settings page
   kKeysPressAKey,
   kKeysHint,
   kKeysReset,
   kKeysBack,
   kNoKeyName,
-  kButtonUp, // the buttons, in KeyButton order
+  kButtonUp,  // the buttons, in KeyButton order
   kButtonDown,
   kButtonLeft,
   kButtonRight,
@@ -46,7 +46,7 @@ enum class SettingsText : int {
   kButtonSkip,
   kButtonPause,
   kButtonScreenshot,
-  kControlsHeading, // the controls page
+  kControlsHeading,  // the controls page
   kControlsKeys,
   kControlsPad,
   kControlsDirections,

@@ -36,18 +36,16 @@ std::string file_text(const std::string &path) {
 std::map<std::string, std::string> save_files() {
   std::map<std::string, std::string> files;
   for (const fs::directory_entry &e : fs::directory_iterator("."))
-    if (e.path().extension() == ".svd")
-      files[e.path().filename().string()] = file_text(e.path().string());
+    if (e.path().extension() == ".svd") files[e.path().filename().string()] = file_text(e.path().string());
   return files;
 }
 
 class ControlsTest : public FrontEndFixture {
-protected:
+ protected:
   // The settings screen's row, with the decide lock over.
   void open_settings_row(int row) {
     open_from_main_menu(4);
-    while (gs->menu.cursor != row)
-      pass({key::kDown}), pass();
+    while (gs->menu.cursor != row) pass({key::kDown}), pass();
     idle(15);
   }
   // A story run under way, past its set-up.
@@ -62,8 +60,7 @@ protected:
   // press when the platform reports the focus lost.
   void player_pass(std::initializer_list<int> keys = {}) {
     uint8_t states[256] = {};
-    for (int k : keys)
-      states[k] = 1;
+    for (int k : keys) states[k] = 1;
     PassInput input{states, 0};
     input.buttons = focus_pause_buttons(focus, *gs, sys_take_focus_lost() != 0);
     bool presented = false;
@@ -76,7 +73,7 @@ protected:
 TEST_F(ControlsTest, RemappedKeysDriveTheGameAndTheOldOnesNoLonger) {
   gs->player_options.keys[kKeyShot][0] = key::kSpace;
   gs->player_options.keys[kKeyDown][1] = key::kC;
-  pass({key::kC}); // down, through its second key
+  pass({key::kC});  // down, through its second key
   idle(2);
   EXPECT_EQ(gs->menu.cursor, 2);
   idle(15);
@@ -103,13 +100,11 @@ TEST_F(ControlsTest, FocusLossOpensThePauseMenuAsAPausePressRecordingsSee) {
   // Losing the focus again while paused resumes nothing.
   idle(30);
   headless::lose_focus();
-  for (int i = 0; i < 30; ++i)
-    player_pass();
+  for (int i = 0; i < 30; ++i) player_pass();
   EXPECT_EQ(gs->paused, 1);
 }
 
-TEST_F(ControlsTest,
-       FocusLossWaitsForThePauseKeyToBeLetGoAndIsForgottenOnMenus) {
+TEST_F(ControlsTest, FocusLossWaitsForThePauseKeyToBeLetGoAndIsForgottenOnMenus) {
   start_run();
   player_pass({key::kLeft});
   headless::lose_focus();
@@ -130,12 +125,11 @@ TEST_F(ControlsTest,
   EXPECT_EQ(gs->paused, 0) << "a loss on the menus does not pause the next run";
 }
 
-TEST_F(ControlsTest,
-       ScreenshotKeySavesThePictureNamedByTimeWithASoundAndChangesNothing) {
+TEST_F(ControlsTest, ScreenshotKeySavesThePictureNamedByTimeWithASoundAndChangesNothing) {
   gs->player_options.keys[kKeyScreenshot][0] = key::kC;
   const int32_t cursor = gs->menu.cursor;
   pass({key::kC});
-  pass({key::kC}); // held: one picture only
+  pass({key::kC});  // held: one picture only
   ASSERT_EQ(headless::screenshots().size(), 1u);
   const std::string &path = headless::screenshots()[0];
   EXPECT_EQ(path.rfind("screenshots/yose-", 0), 0u) << path;
@@ -145,14 +139,11 @@ TEST_F(ControlsTest,
   EXPECT_EQ(gs->menu.cursor, cursor);
 
   std::tm when{};
-  when.tm_year = 126, when.tm_mon = 11, when.tm_mday = 14, when.tm_hour = 1,
-  when.tm_min = 2, when.tm_sec = 3;
-  EXPECT_EQ(free_screenshot_path("screenshots", when),
-            "screenshots/yose-20261214-010203.png");
+  when.tm_year = 126, when.tm_mon = 11, when.tm_mday = 14, when.tm_hour = 1, when.tm_min = 2, when.tm_sec = 3;
+  EXPECT_EQ(free_screenshot_path("screenshots", when), "screenshots/yose-20261214-010203.png");
   std::ofstream("screenshots/yose-20261214-010203.png") << "x";
   std::ofstream("screenshots/yose-20261214-010203-2.png") << "x";
-  EXPECT_EQ(free_screenshot_path("screenshots", when),
-            "screenshots/yose-20261214-010203-3.png");
+  EXPECT_EQ(free_screenshot_path("screenshots", when), "screenshots/yose-20261214-010203-3.png");
 }
 
 // Rows 9..12 change at once, are kept in Options.cfg and leave the save files
@@ -163,33 +154,26 @@ TEST_F(ControlsTest, OptionRowsKeepOptionsCfgAndLeaveTheSaveFilesAlone) {
     int key;
     const char *line;
   } cases[] = {
-      {9, key::kRight, "language = en"},
-      {10, key::kRight, "window_scale = 2"},
-      {10, key::kRight,
-       "window_scale = 0"}, // fit, after the largest the display holds (2)
-      {10, key::kLeft, "window_scale = 2"},
-      {11, key::kZ, "startup_screen = fullscreen"},
-      {11, key::kLeft, "startup_screen = ask"},
-      {11, key::kLeft, "startup_screen = windowed"},
+      {9, key::kRight, "language = en"},        {10, key::kRight, "window_scale = 2"},
+      {10, key::kRight, "window_scale = 0"},  // fit, after the largest the display holds (2)
+      {10, key::kLeft, "window_scale = 2"},     {11, key::kZ, "startup_screen = fullscreen"},
+      {11, key::kLeft, "startup_screen = ask"}, {11, key::kLeft, "startup_screen = windowed"},
       {12, key::kRight, "reduce_flashing = 1"},
   };
   open_settings_row(1);
   const auto saves = save_files();
   ASSERT_FALSE(saves.empty());
   for (const auto &c : cases) {
-    while (gs->menu.cursor != c.row)
-      pass({key::kDown}), pass();
+    while (gs->menu.cursor != c.row) pass({key::kDown}), pass();
     pass({c.key});
     pass();
-    EXPECT_NE(file_text(kOptionsFile).find(c.line), std::string::npos)
-        << c.line;
+    EXPECT_NE(file_text(kOptionsFile).find(c.line), std::string::npos) << c.line;
   }
   EXPECT_EQ(headless::window_scale(), 2);
   EXPECT_EQ(gs->player_options.language, kLanguageEnglish);
   EXPECT_EQ(save_files(), saves);
   const auto calls = draws_of_pass();
-  EXPECT_NE(find_text(calls, "Reduce flashing"), nullptr)
-      << "the screen reads in English at once";
+  EXPECT_NE(find_text(calls, "Reduce flashing"), nullptr) << "the screen reads in English at once";
 }
 
 TEST_F(ControlsTest, KeySettingsPageSetsAKeyAndEscapeCancelsTheWait) {
@@ -197,19 +181,17 @@ TEST_F(ControlsTest, KeySettingsPageSetsAKeyAndEscapeCancelsTheWait) {
   pass({key::kZ});
   ASSERT_EQ(gs->controls.key_page, 1);
   idle(15);
-  for (int i = 0; i < kKeyShot; ++i)
-    pass({key::kDown}), pass();
-  pass({key::kZ}); // wait for shot's first key
+  for (int i = 0; i < kKeyShot; ++i) pass({key::kDown}), pass();
+  pass({key::kZ});  // wait for shot's first key
   pass();
   pass({kKeyA});
   EXPECT_EQ(gs->player_options.keys[kKeyShot][0], kKeyA);
   EXPECT_NE(file_text(kOptionsFile).find("key_shot = 30"), std::string::npos);
   idle(15);
-  pass({kKeyA}); // the new key now decides: wait again
+  pass({kKeyA});  // the new key now decides: wait again
   pass();
   pass({key::kEscape});
-  EXPECT_EQ(gs->player_options.keys[kKeyShot][0], kKeyA)
-      << "Escape only cancels the wait";
+  EXPECT_EQ(gs->player_options.keys[kKeyShot][0], kKeyA) << "Escape only cancels the wait";
   EXPECT_EQ(gs->controls.capturing, 0);
   idle(15);
   pass({key::kEscape});
@@ -248,8 +230,7 @@ TEST_F(ControlsTest, ControlsPageShowsKeysAndPadNumbersAndTheGameSeesNothing) {
   EXPECT_EQ(gs->controls.page, kControlsLettingGo);
   pass();
   EXPECT_EQ(gs->controls.page, kControlsClosed);
-  EXPECT_EQ(gs->func_state, kSceneFrontEnd)
-      << "the Escape that closed it did nothing else";
+  EXPECT_EQ(gs->func_state, kSceneFrontEnd) << "the Escape that closed it did nothing else";
   EXPECT_EQ(gs->menu.menu_screen, kMenuMain);
 }
 
@@ -278,4 +259,4 @@ TEST(SettingsTextsTest, BothLanguagesHaveEveryText) {
                settings_text(kLanguageEnglish, SettingsText::kBack));
 }
 
-} // namespace
+}  // namespace

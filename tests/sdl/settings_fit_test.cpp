@@ -12,15 +12,12 @@
 
 namespace {
 
-const char *kBrushSource =
-    "/usr/share/fonts/truetype/kouzan-mouhitsu/kouzan-mouhitsu.ttf";
+const char *kBrushSource = "/usr/share/fonts/truetype/kouzan-mouhitsu/kouzan-mouhitsu.ttf";
 const char *kBrushFont = "GameData/font/墨流毛筆フォント.ttf";
 
 class SettingsFit : public fixtures::Backend {
-protected:
-  void make_assets() override {
-    fixtures::write_file(kBrushFont, fixtures::read_file(kBrushSource));
-  }
+ protected:
+  void make_assets() override { fixtures::write_file(kBrushFont, fixtures::read_file(kBrushSource)); }
   void TearDown() override {
     sys_remove_private_font(kBrushFont);
     fixtures::Backend::TearDown();
@@ -30,27 +27,24 @@ protected:
 struct Placed {
   SettingsText id;
   int x;
-  bool brush;      // the rows' face, else the gothic one
-  int right_limit; // where the text must end
+  bool brush;       // the rows' face, else the gothic one
+  int right_limit;  // where the text must end
 };
 
 std::string shown(int32_t language, SettingsText id) {
   char line[128];
   // The widest values the rows show: 100 %, a dead zone of 1000, pad button 12.
-  const int value =
-      id == SettingsText::kDeadZone                                     ? 1000
-      : id == SettingsText::kBgmVolume || id == SettingsText::kSeVolume ? 100
-                                                                        : 12;
+  const int value = id == SettingsText::kDeadZone                                     ? 1000
+                    : id == SettingsText::kBgmVolume || id == SettingsText::kSeVolume ? 100
+                                                                                      : 12;
   std::snprintf(line, sizeof line, settings_text(language, id), value);
   return line;
 }
 
 TEST_F(SettingsFit, EveryTextFitsInBothLanguages) {
   ASSERT_EQ(sys_add_private_font(kBrushFont), 0);
-  const int brush =
-      font_create("墨流毛筆フォント", 20, 6, kFontSmoothEdge, -1, -1, 0);
-  const int gothic =
-      font_create("HGPｺﾞｼｯｸE", 20, 4, kFontSmoothEdge, -1, -1, 0);
+  const int brush = font_create("墨流毛筆フォント", 20, 6, kFontSmoothEdge, -1, -1, 0);
+  const int gothic = font_create("HGPｺﾞｼｯｸE", 20, 4, kFontSmoothEdge, -1, -1, 0);
   ASSERT_GE(brush, 0);
   ASSERT_GE(gothic, 0);
   using T = SettingsText;
@@ -73,29 +67,21 @@ TEST_F(SettingsFit, EveryTextFitsInBothLanguages) {
       {T::kControlsClose, 40, false, kScreenW},
       {T::kControlsHint, 8, false, kScreenW},
   };
-  for (int i = static_cast<int>(T::kBgmVolume);
-       i <= static_cast<int>(T::kPadSkip); ++i)
+  for (int i = static_cast<int>(T::kBgmVolume); i <= static_cast<int>(T::kPadSkip); ++i)
     placed.push_back({static_cast<T>(i), 75, true, kScreenW});
-  for (int i = static_cast<int>(T::kLanguage);
-       i <= static_cast<int>(T::kReduceFlashing); ++i)
-    placed.push_back({static_cast<T>(i), 75, true, 392}); // left of the values
-  for (int i = static_cast<int>(T::kKeySettings);
-       i <= static_cast<int>(T::kBack); ++i)
+  for (int i = static_cast<int>(T::kLanguage); i <= static_cast<int>(T::kReduceFlashing); ++i)
+    placed.push_back({static_cast<T>(i), 75, true, 392});  // left of the values
+  for (int i = static_cast<int>(T::kKeySettings); i <= static_cast<int>(T::kBack); ++i)
     placed.push_back({static_cast<T>(i), 75, true, kScreenW});
-  for (int i = static_cast<int>(T::kButtonUp);
-       i <= static_cast<int>(T::kButtonScreenshot); ++i) {
-    placed.push_back({static_cast<T>(i), 75, true,
-                      292}); // the key settings page, left of the first key
-    placed.push_back({static_cast<T>(i), 40, false,
-                      222}); // the controls page, left of the keys
+  for (int i = static_cast<int>(T::kButtonUp); i <= static_cast<int>(T::kButtonScreenshot); ++i) {
+    placed.push_back({static_cast<T>(i), 75, true, 292});   // the key settings page, left of the first key
+    placed.push_back({static_cast<T>(i), 40, false, 222});  // the controls page, left of the keys
   }
   for (int32_t language : {kLanguageJapanese, kLanguageEnglish}) {
     for (const Placed &p : placed) {
       const std::string text = shown(language, p.id);
-      const int right =
-          p.x + font_text_width(p.brush ? brush : gothic, text.c_str());
-      EXPECT_LE(right, p.right_limit)
-          << "language " << language << ": " << text;
+      const int right = p.x + font_text_width(p.brush ? brush : gothic, text.c_str());
+      EXPECT_LE(right, p.right_limit) << "language " << language << ": " << text;
     }
   }
   // The longest key names the pages show, in their columns.
@@ -103,4 +89,4 @@ TEST_F(SettingsFit, EveryTextFitsInBothLanguages) {
   EXPECT_LE(230 + font_text_width(gothic, "PrintScreen / ScrollLock"), 472);
 }
 
-} // namespace
+}  // namespace
