@@ -8,10 +8,8 @@
 namespace {
 
 // Where the speech plate goes and who is shown darker behind the speaker.
-// The plate reaches over the side panel, so it sits under the panel's last
-// counter row (the bullets, down to y 302).
 void set_speaker(DialogueState& d, DialogueSpeaker speaker) {
-  d.plate_y = 300;
+  d.plate_y = 244;
   d.plate_index = 0;
   if (speaker == DialogueSpeaker::boss) {
     d.boss_speaking = 1;

@@ -48,7 +48,11 @@ void draw_dialogue(GameState& gs) {
   if (d.dialogue_no == 0 && d.show_title_card == 1) draw_title_card(gs);
 
   const int plate = d.plate_images[d.plate_index == 1 ? 1 : 0];
-  const int x = px(d.plate_x), y = px(d.plate_y);
+  // The plate reaches over the side panel, so it is drawn below where the
+  // conversation places it, under the panel's last counter row (the bullets,
+  // down to y 302); the place itself stays as the conversation keeps it.
+  constexpr int kPlateDrop = 56;
+  const int x = px(d.plate_x), y = px(d.plate_y) + kPlateDrop;
   if (d.plate_mirrored == 1) {
     gfx_draw_mirrored(x, y, plate, 1);
   } else {

@@ -44,7 +44,8 @@ class ControlsTest : public FrontEndFixture {
  protected:
   // The settings screen's row, with the decide lock over.
   void open_settings_row(int row) {
-    open_from_main_menu(4);
+    open_from_main_menu(5);  // 設定変更
+    ASSERT_EQ(gs->menu.menu_screen, kMenuSettings);
     while (gs->menu.cursor != row) pass({key::kDown}), pass();
     idle(15);
   }

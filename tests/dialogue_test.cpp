@@ -59,7 +59,7 @@ TEST_F(DialogueTest, TheSpeakerDecidesWhereThePlateGoesAndWhoIsDimmed) {
     dialogue_step(*gs);
     EXPECT_EQ(d().boss_speaking, c.boss_speaking);
     EXPECT_EQ(d().plate_x, c.plate_x);
-    EXPECT_EQ(d().plate_y, 300);
+    EXPECT_EQ(d().plate_y, 244);
     EXPECT_EQ(d().plate_mirrored, c.plate_mirrored);
     EXPECT_EQ(d().plate_index, 0);
     EXPECT_EQ(d().show_boss_dimmed, c.show_boss_dimmed);

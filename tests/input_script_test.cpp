@@ -91,7 +91,7 @@ TEST(InputScriptTest, AHugeFileOfBlankLinesIsReadQuickly) {
   const std::clock_t begun = std::clock();
   EXPECT_FALSE(parse_input_script(text, "big.txt", s, error));
   const double seconds = static_cast<double>(std::clock() - begun) / CLOCKS_PER_SEC;
-  EXPECT_EQ(error, "big.txt:" + std::to_string(fly_line) + ": unknown button 'fly' (known: up down left right shot bomb slow skip pause)");
+  EXPECT_EQ(error, "big.txt:" + std::to_string(fly_line) + ": unknown button 'fly' (known: up down left right shot bomb slow skip pause screenshot)");
   EXPECT_LT(seconds, 2.0);
 }
 
