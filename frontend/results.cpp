@@ -62,6 +62,7 @@ void draw_results(const GameState& gs) {
   draw_row(gs, 4, UiText::kResultsLives, lives);
   draw_row(gs, 5, UiText::kResultsBombs, bombs);
   draw_row(gs, 6, UiText::kResultsTime, time);
-  if (c.new_best == 1) font_draw_text(kValueX, 110 + 34 * 7, ui_text(gs, UiText::kResultsNewBest), yellow(), gs.assets.font[7]);
+  if (c.new_best == 1)
+    font_draw_text(kValueX, 110 + 34 * 7, ui_text(gs, UiText::kResultsNewBest), yellow(), gs.assets.font[7]);
   font_draw_text(kLabelX, 450, ui_text(gs, UiText::kResultsHint), white(), gs.assets.font[19]);
 }
