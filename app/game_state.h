@@ -19,6 +19,7 @@
 #include "shooter/behaviours/behaviour_signals.h"
 #include "shooter/object_tables.h"
 #include "shooter/player_state.h"
+#include "shooter/clear_summary.h"
 #include "shooter/run_state.h"
 
 // Scene states of the main loop.
@@ -78,6 +79,7 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
   int32_t active_slot = 0;  // 0: no boss shown
   EncounterState encounter;
   DialogueState dialogue;
+  ClearSummary clear_summary;  // for the results screen; not part of play
   OverlayMenuState overlay_menus;
   int32_t backdrop_portrait = 0;  // loaded by the cards that show a portrait behind the playfield
 

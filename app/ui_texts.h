@@ -72,6 +72,20 @@ enum class UiText : int32_t {
   kClearCount,
   kRecordsHint,
 
+  // Results of a cleared story run: labels that a value follows, the new
+  // best mark and the hint.
+  kHeadingResults,
+  kSubtitleResults,
+  kResultsCharacter,
+  kResultsDifficulty,
+  kResultsScore,
+  kResultsCards,
+  kResultsLives,
+  kResultsBombs,
+  kResultsTime,
+  kResultsNewBest,
+  kResultsHint,
+
   // Side panel.
   kHudEasy,
   kHudNormal,

@@ -90,6 +90,7 @@ void declare_spell_card(GameState& gs, BossSlot& b) {
   b.attempts = read_cell(file, cells.challenge);
   b.captures = read_cell(file, cells.capture);
   b.attempts = saturating_increment(b.attempts);
+  gs.clear_summary.cards_met += 1;
   write_cell(file, cells.challenge, b.attempts);
 }
 
@@ -148,6 +149,7 @@ void end_spell_card(GameState& gs, BossSlot& b) {
     play_se(gs, se_gscb);
     gs.score += b.bonus;
     b.captures = saturating_increment(b.captures);
+    gs.clear_summary.cards_captured += 1;
     write_cell(history_file(gs, attack), history_cells(attack, gs.difficulty, gs.character).capture, b.captures);
   }
   const int32_t elapsed = sys_now_ms() - b.real_secs;

@@ -4,6 +4,7 @@
 #include "boss/attack_step.h"
 #include "boss/attack_table.h"
 #include "boss/dialogue.h"
+#include "frontend/screens.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
 #include "save/save_layout.h"
@@ -145,13 +146,14 @@ bool run_end(GameState& gs) {
   e.end_frames += 1;
   if (e.end_frames < 120) return false;
   write_clear_records(gs);
+  take_clear_summary(gs);
   gs.music_fade = 0;
   gs.music_faded = 0;
   gs.func_state = kSceneFrontEnd;
   stop_all_music(gs);
   snd_set_volume(gs.assets.bgm[1], 255);
-  gs.menu.menu_screen = 1;
   reset_menu_state(gs.menu);
+  open_results_screen(gs);
   gs.encounter = EncounterState{};
   return true;
 }

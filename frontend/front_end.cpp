@@ -23,6 +23,7 @@ const Screen* screen_of(int32_t menu_screen) {
   static constexpr Screen kCharacter{character_select_input, draw_character_select};
   static constexpr Screen kPractice{spell_practice_input, draw_spell_practice};
   static constexpr Screen kReplays{replay_menu_input, draw_replay_menu};
+  static constexpr Screen kResults{results_input, draw_results};
   switch (menu_screen) {
     case kMenuMain: return &kMain;
     case kMenuDifficulty: return &kDifficulty;
@@ -31,6 +32,7 @@ const Screen* screen_of(int32_t menu_screen) {
     case kMenuCharacter: return &kCharacter;
     case kMenuPractice: return &kPractice;
     case kMenuReplays: return &kReplays;
+    case kMenuResults: return &kResults;
     default: return nullptr;
   }
 }
@@ -73,8 +75,9 @@ void draw_black(const GameState& gs, int opacity) {
   gfx_set_blend(kBlendNone, 0);
 }
 
-// The main menu comes up from black over 29 frames whenever it is entered
-// with load_timer at 0: after the loading screen and after each game.
+// The main menu (or the results before it) comes up from black over 29
+// frames whenever it is entered with load_timer at 0: after the loading
+// screen and after each game.
 void main_menu_fade_in(GameState& gs) {
   if (gs.load_timer < 30) ++gs.load_timer;
   if (gs.load_timer < 30) {
@@ -133,5 +136,5 @@ void front_end_frame(GameState& gs) {
   draw_backdrop(gs.assets);
   draw_title_overlay(gs);
   screen->draw(gs);
-  if (menu_screen == kMenuMain) main_menu_fade_in(gs);
+  if (menu_screen == kMenuMain || menu_screen == kMenuResults) main_menu_fade_in(gs);
 }

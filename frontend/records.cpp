@@ -54,15 +54,13 @@ void draw_spell_card_page(const GameState& gs) {
   }
 }
 
-// The time is kept in frames, 60 to the second, and shown as H:MM:SS.
 void draw_play_statistics(const GameState& gs) {
   const SaveState& s = gs.save;
   const int font = gs.assets.font[7];
-  const int hours = s.play_frames / 216000;
-  const int minutes = s.play_frames / 3600 - hours * 60;
-  const int seconds = s.play_frames / 60 - (s.play_frames / 3600) * 60;
+  char time[kPlayTimeSize];
+  format_play_time(s.play_frames, time);
   font_draw_format(220, 380, white(), font, "%s%d", ui_text(gs, UiText::kPlayCount), s.play_count);
-  font_draw_format(220, 400, white(), font, "%s%d:%02d:%02d", ui_text(gs, UiText::kPlayTime), hours, minutes, seconds);
+  font_draw_format(220, 400, white(), font, "%s%s", ui_text(gs, UiText::kPlayTime), time);
   font_draw_format(220, 420, white(), font, "%s%d", ui_text(gs, UiText::kClearCount), s.clear_count);
   font_draw_text(220, 450, ui_text(gs, UiText::kRecordsHint), white(), gs.assets.font[19]);
 }

@@ -19,6 +19,7 @@ enum MenuScreen : int32_t {
   kMenuStarting = 7,
   kMenuPractice = 8,
   kMenuReplays = 9,
+  kMenuResults = 10,
 };
 
 void main_menu_input(GameState& gs);
@@ -46,6 +47,12 @@ void set_replay_folder(const std::string& folder);
 int replay_menu_rows();
 // The replay the player chose to watch, once.
 bool take_watch_request(std::string& path);
+
+// After a story clear, before the main menu.
+void results_input(GameState& gs);
+void draw_results(const GameState& gs);
+// Shows the cleared run's results (taken in gs.clear_summary) next.
+void open_results_screen(GameState& gs);
 
 void settings_input(GameState& gs);
 void draw_settings(const GameState& gs);

@@ -1,5 +1,7 @@
 #include "render/number.h"
 
+#include <cstdio>
+
 #include "app/assets.h"
 #include "platform/platform.h"
 
@@ -29,4 +31,9 @@ void group_digits(int64_t value, char (&out)[kGroupedDigitsSize]) {
   if (value < 0) reversed[n++] = '-';
   for (int i = 0; i < n; ++i) out[i] = reversed[n - 1 - i];
   out[n] = '\0';
+}
+
+void format_play_time(int32_t frames, char (&out)[kPlayTimeSize]) {
+  const int32_t seconds = frames < 0 ? 0 : frames / 60;
+  std::snprintf(out, kPlayTimeSize, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }

@@ -17,3 +17,9 @@ inline constexpr int kGroupedDigitsSize = 28;
 
 // `value` with its digits in groups of three: 2028520 reads "2,028,520".
 void group_digits(int64_t value, char (&out)[kGroupedDigitsSize]);
+
+// Room for the longest play time: "9942:05:23".
+inline constexpr int kPlayTimeSize = 16;
+
+// A time kept in frames, 60 to the second, as H:MM:SS.
+void format_play_time(int32_t frames, char (&out)[kPlayTimeSize]);

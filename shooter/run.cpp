@@ -137,6 +137,7 @@ void reset_run(GameState& gs) {
   read_play_frames(gs.save);
   gs.save.play_count = saturating_increment(gs.save.play_count);
   write_cell(kFlagsFile, kFlagPlayCountA + gs.character, gs.save.play_count);
+  start_clear_tally(gs);
 
   gs.player_x = 224;
   gs.player_y = 348;
@@ -184,8 +185,13 @@ void leave_run(GameState& gs, int32_t next_func_state) {
 void return_to_title(GameState& gs) {
   if (gs.func_state == kSceneGame) leave_run(gs, kSceneFrontEnd);
   gs.func_state = kSceneFrontEnd;
-  gs.menu.menu_screen = kMenuMain;
   reset_menu_state(gs.menu);
+  // A watched story clear comes here after its clear has shown the results.
+  if (gs.clear_summary.shown == 1) {
+    open_results_screen(gs);
+  } else {
+    gs.menu.menu_screen = kMenuMain;
+  }
   gs.practice_mode = 0;
   gs.practice_attack = 0;
 }

@@ -4,6 +4,7 @@
 
 #include "boss/attack_framework.h"
 #include "boss_fixture.h"
+#include "frontend/screens.h"
 #include "save/save_file.h"
 #include "save/save_layout.h"
 
@@ -199,7 +200,7 @@ TEST_F(EncounterTest, AfterTheFightTheClosingDialogueRunsAndTheRunEnds) {
   EXPECT_EQ(gs->func_state, kSceneGame);
   frame();
   EXPECT_EQ(gs->func_state, kSceneFrontEnd);
-  EXPECT_EQ(gs->menu.menu_screen, 1);
+  EXPECT_EQ(gs->menu.menu_screen, kMenuResults) << "the results come before the main menu";
   EXPECT_EQ(gs->encounter.step, 0) << "the encounter is cleared for the next run";
 }
 

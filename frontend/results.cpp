@@ -1,0 +1,68 @@
+// Screen 10: the results of a cleared story run, shown once before the main
+// menu. Shot or decide goes on to the main menu.
+#include <cstdio>
+
+#include "app/game_state.h"
+#include "app/ui_texts.h"
+#include "frontend/menu_draw.h"
+#include "frontend/menu_input.h"
+#include "frontend/screens.h"
+#include "platform/platform.h"
+#include "render/number.h"
+
+namespace {
+
+constexpr int kLabelX = 120;
+constexpr int kValueX = 360;
+
+void draw_row(const GameState& gs, int row, UiText label, const char* value) {
+  const int font = gs.assets.font[7];
+  const int y = 110 + 34 * row;
+  font_draw_text(kLabelX, y, ui_text(gs, label), white(), font);
+  font_draw_text(kValueX, y, value, white(), font);
+}
+
+}  // namespace
+
+void open_results_screen(GameState& gs) {
+  MenuState& m = gs.menu;
+  m.menu_screen = kMenuResults;
+  // A shot pressed as the run ends is not taken as leaving the results unseen.
+  m.decide_lock = 1;
+  m.decide_lock_frames = 0;
+}
+
+void results_input(GameState& gs) {
+  MenuState& m = gs.menu;
+  advance_menu_locks(m);
+  if (!decide_pressed(gs)) return;
+  accept_decide(gs);
+  gs.clear_summary.shown = 0;
+  m.menu_screen = kMenuMain;
+  m.cursor = 1;
+}
+
+void draw_results(const GameState& gs) {
+  const ClearSummary& c = gs.clear_summary;
+  draw_screen_heading(gs, UiText::kHeadingResults, UiText::kSubtitleResults);
+  char score[kGroupedDigitsSize];
+  group_digits(c.score, score);
+  char cards[32];
+  std::snprintf(cards, sizeof cards, "%d / %d", c.cards_captured, c.cards_met);
+  char lives[12], bombs[12];
+  std::snprintf(lives, sizeof lives, "%d", c.lives);
+  std::snprintf(bombs, sizeof bombs, "%d", c.bombs);
+  char time[kPlayTimeSize];
+  format_play_time(c.play_frames, time);
+
+  draw_row(gs, 0, UiText::kResultsCharacter, character_name(gs, c.character + 1));
+  draw_row(gs, 1, UiText::kResultsDifficulty, difficulty_name(gs, c.difficulty));
+  draw_row(gs, 2, UiText::kResultsScore, score);
+  draw_row(gs, 3, UiText::kResultsCards, cards);
+  draw_row(gs, 4, UiText::kResultsLives, lives);
+  draw_row(gs, 5, UiText::kResultsBombs, bombs);
+  draw_row(gs, 6, UiText::kResultsTime, time);
+  if (c.new_best == 1)
+    font_draw_text(kValueX, 110 + 34 * 7, ui_text(gs, UiText::kResultsNewBest), yellow(), gs.assets.font[7]);
+  font_draw_text(kLabelX, 450, ui_text(gs, UiText::kResultsHint), white(), gs.assets.font[19]);
+}
