@@ -161,14 +161,6 @@ uint32_t script_buttons_at(InputScript& script, int64_t pass) {
   return script.current;
 }
 
-void script_key_states(uint32_t held, uint8_t key_states[256]) {
-  static constexpr int kButtonKeys[kButtonCount] = {key::kUp, key::kDown,      key::kLeft,     key::kRight, key::kZ,
-                                                    key::kX,  key::kLeftShift, key::kLeftCtrl, key::kEscape};
-  std::memset(key_states, 0, 256);
-  for (int b = 0; b < kButtonCount; ++b)
-    if (held & (1u << b)) key_states[kButtonKeys[b]] = 1;
-}
-
 void button_holds(const InputState& in, int32_t (&holds)[kButtonCount]) {
   const int32_t bits[kButtonCount] = {in.btn_up,   in.btn_down, in.btn_left, in.btn_right, in.btn_shot,
                                       in.btn_bomb, in.btn_slow, in.btn_skip, in.btn_pause};

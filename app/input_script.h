@@ -64,10 +64,6 @@ std::string button_list(uint32_t held);
 
 // Buttons held at `pass`; passes must be asked for in increasing order.
 uint32_t script_buttons_at(InputScript& script, int64_t pass);
-// The keys of the first layout that drive these buttons, as the keys that
-// steer a watched replay read them.
-void script_key_states(uint32_t held, uint8_t key_states[256]);
-
 // The keyboard as the default layout shows `buttons` held, for what reads
 // keys rather than buttons (the keys that steer a watched replay).
 void script_key_states(uint32_t buttons, uint8_t (&keys)[256]);
