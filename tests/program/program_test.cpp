@@ -422,9 +422,11 @@ TEST_F(ProgramTest, TermAndInterruptSignalsEndTheProgramCleanly) {
     int scene;
   } cases[] = {
       {SIGTERM, {}, 500, 1},  // the loading screen, at 60 passes a second
-      {SIGINT, {"--fast", "--no-draw"}, 2000, 2},
-      {SIGTERM, {"--fast", "--start", "story:2:1"}, 1000, 4},
-      {SIGINT, {"--fast", "--start", "practice:3:1:0"}, 1000, 4},
+      // Loading the music takes a while on a busy machine; the later scenes
+      // run on indefinitely, so the signal can wait for them.
+      {SIGINT, {"--fast", "--no-draw"}, 4000, 2},
+      {SIGTERM, {"--fast", "--start", "story:2:1"}, 3000, 4},
+      {SIGINT, {"--fast", "--start", "practice:3:1:0"}, 3000, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.signal == SIGTERM ? "SIGTERM" : "SIGINT");
