@@ -181,7 +181,7 @@ constexpr Table kEnglish = {
     {UiText::kRecordsHint, "Shot button: sales / spell cards"},
 
     {UiText::kHeadingResults, "ALL CLEAR"},
-    {UiText::kSubtitleResults, "Tonight's show"},
+    {UiText::kSubtitleResults, "Tonight"},
     {UiText::kResultsCharacter, "Guest"},
     {UiText::kResultsDifficulty, "Billing"},
     {UiText::kResultsScore, "Sales"},

@@ -264,10 +264,10 @@ TEST_F(DialogueDrawTest, TheSpeakerStandsInFrontAndTheListenerIsDimmed) {
     const Call& plate = calls[c.portraits.size()];
     EXPECT_EQ(plate.op, c.mirrored ? headless::Op::kDrawMirrored : headless::Op::kDraw);
     EXPECT_EQ(plate.x, c.plate_x);
-    EXPECT_EQ(plate.y, 244);
+    EXPECT_EQ(plate.y, 300);  // drawn under the side panel's counters
     const Call& text = calls.back();
     EXPECT_EQ(text.x, c.plate_x + 30);
-    EXPECT_EQ(text.y, 284);
+    EXPECT_EQ(text.y, 340);
     EXPECT_EQ(text.colour, 0u);
   }
 }
