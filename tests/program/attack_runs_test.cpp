@@ -249,7 +249,7 @@ TEST_P(WholeStory, IsClearedAndRecorded) {
   const std::string start = "story:" + std::to_string(c.difficulty) + ":" + std::to_string(c.character);
   const std::string dump = play(start, kStoryPasses, kShotAndSkip);
   EXPECT_EQ(field(dump, "func_state"), 2) << "back at the title";
-  EXPECT_EQ(field(dump, "menu_screen"), 1);
+  EXPECT_EQ(field(dump, "menu_screen"), 10) << "the clear's results come before the title menu";
   const double score = field(dump, "score");
   EXPECT_EQ(field(dump, "hiscore"), score);
   for (int k = 0; k < 8; ++k) {

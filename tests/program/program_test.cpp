@@ -376,7 +376,7 @@ int run_child(const fs::path& dir, const std::vector<std::string>& args, int sig
 // A file an automation option names that turns out not to take what is
 // written, or a screenshot the run never reached, is an error at the end.
 TEST_F(ProgramTest, OutputsThatFailDuringTheRunEndWithStatus2) {
-  write("quit.txt", "215 down\n217\n219 down\n221\n223 down\n225\n227 down\n229\n240 shot\n242\n");
+  write("quit.txt", "215 down\n217\n219 down\n221\n223 down\n225\n227 down\n229\n231 down\n233\n240 shot\n242\n");
   const struct {
     const char* args;
     const char* message;
