@@ -19,6 +19,8 @@ bool fs_ensure();
 void fs_shutdown();
 // Whole file through the search path; false when missing or unreadable.
 bool fs_read_all(const char* path, std::vector<uint8_t>& out);
+// The file's own path when it is a loose file (not inside an archive), else "".
+std::string fs_loose_path(const char* path);
 // A read-only SDL stream over the file (closed by SDL_RWclose); null if missing.
 SDL_RWops* fs_open_rw(const char* path);
 bool fs_exists(const char* path);
@@ -95,7 +97,8 @@ Texture& texture_at(int index);
 bool atlas_find(const char* path, int* texture, SDL_Rect* rect);
 // Places a picture on a page; false when it is too large to share one.
 bool atlas_place(const char* path, const SDL_Surface* picture, int* texture, SDL_Rect* rect);
-// Sends a page's pixels up when pictures were added since the last time.
+// Sends a page's pixels up when pictures were added since the last time,
+// making its texture on the first upload.
 void atlas_upload(Texture& t);
 void atlas_shutdown();
 

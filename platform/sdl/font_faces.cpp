@@ -39,11 +39,10 @@ std::vector<PrivateFont> private_fonts;
 std::map<std::string, FaceSource> resolved;
 std::map<std::string, std::shared_ptr<const FontBytes>> mapped_files;
 
-// The system font file mapped read-only (pages are read as glyphs need
-// them); null when it cannot be, and the file is then opened by name.
-std::shared_ptr<const FontBytes> mapped_file(const std::string& path) {
-  if (auto it = mapped_files.find(path); it != mapped_files.end()) return it->second;
-  std::shared_ptr<const FontBytes> bytes;
+// A font file mapped read-only (its pages are read as the glyphs need them);
+// null when it cannot be.
+std::shared_ptr<FontBytes> map_file(const std::string& path) {
+  std::shared_ptr<FontBytes> bytes;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
   if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
@@ -56,8 +55,14 @@ std::shared_ptr<const FontBytes> mapped_file(const std::string& path) {
     }
   }
   if (fd >= 0) close(fd);
-  mapped_files.emplace(path, bytes);
   return bytes;
+}
+
+// A system font file, mapped once; null when it cannot be, and the file is
+// then opened by name.
+std::shared_ptr<const FontBytes> mapped_file(const std::string& path) {
+  if (auto it = mapped_files.find(path); it != mapped_files.end()) return it->second;
+  return mapped_files.emplace(path, map_file(path)).first->second;
 }
 
 // A name record as UTF-8: the Unicode and Windows platforms store UTF-16BE,
@@ -255,13 +260,18 @@ using namespace sdlbk;
 
 int sys_add_private_font(const char* path) {
   if (!path) return -1;
-  auto bytes = std::make_shared<FontBytes>();
-  if (!fs_read_all(path, bytes->owned)) {
-    sys_log_error((std::string("cannot read font ") + path).c_str());
-    return -1;
+  // A loose file is mapped; one inside an archive is read into memory.
+  const std::string loose = fs_loose_path(path);
+  std::shared_ptr<FontBytes> bytes = loose.empty() ? nullptr : map_file(loose);
+  if (!bytes) {
+    bytes = std::make_shared<FontBytes>();
+    if (!fs_read_all(path, bytes->owned)) {
+      sys_log_error((std::string("cannot read font ") + path).c_str());
+      return -1;
+    }
+    bytes->data = bytes->owned.data();
+    bytes->size = bytes->owned.size();
   }
-  bytes->data = bytes->owned.data();
-  bytes->size = bytes->owned.size();
   PrivateFont pf;
   pf.path = path;
   query_families(*bytes, pf);

@@ -10,12 +10,12 @@
 
 namespace sdlbk {
 
-// A font file's bytes, read (a private font) or mapped (a system font file)
-// once and shared by every font opened from it, whatever its size and style.
+// A font file's bytes, mapped (or, inside an archive, read) once and shared
+// by every font opened from it, whatever its size and style.
 struct FontBytes {
   const uint8_t* data = nullptr;
   size_t size = 0;
-  std::vector<uint8_t> owned;  // a private font's bytes; empty for a mapped file
+  std::vector<uint8_t> owned;  // the bytes of a font read from an archive; empty for a mapped file
   ~FontBytes();
 };
 
