@@ -2,9 +2,6 @@
 // and the log.
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -128,13 +125,6 @@ void sys_set_log(int) {}
 
 int sys_init() {
   if (settings.started) return 0;
-#ifdef __GLIBC__
-  // Pictures are decoded into large buffers that live a moment. A fixed
-  // threshold keeps each in a mapping of its own, given back the moment it is
-  // freed, where glibc would otherwise raise the threshold after the first
-  // and let the heap grow by every later one.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     fail("cannot start SDL");
