@@ -1,9 +1,10 @@
 // Sound effects and music. SDL_mixer opens the device and decodes each
 // effect fully; music (.ogg) is streamed, decoded on the audio thread as it
-// is mixed (sound_stream.cpp). The plays themselves are mixed here, in SDL_mixer's music hook, so
-// that a looped play can wrap to its loop point without the gap SDL_mixer's
-// own restart leaves, and a stopped play can resume where it stopped. The
-// sum goes through the bus limiter, so no pile-up of plays ever clips.
+// is mixed (sound_stream.cpp). The plays themselves are mixed here, in
+// SDL_mixer's music hook, so that a looped play can wrap to its loop point
+// without the gap SDL_mixer's own restart leaves, and a stopped play can
+// resume where it stopped. The sum goes through the bus limiter, so no
+// pile-up of plays ever clips.
 #include <SDL_mixer.h>
 
 #include <algorithm>

@@ -199,7 +199,9 @@ TEST_F(Sound, StreamedMusicLoopsWithoutAGapAtItsLoopPointAndResumes) {
   snd_set_loop_point(music, 100);  // frame 4410
   const size_t loop = 4410;
   // The sample a looped play gives at step i of its way through.
-  auto expected = [&](size_t i) { return whole[i < whole.size() ? i : loop + (i - whole.size()) % (whole.size() - loop)]; };
+  auto expected = [&](size_t i) {
+    return whole[i < whole.size() ? i : loop + (i - whole.size()) % (whole.size() - loop)];
+  };
   // Where the 64 samples from `from` on stand in `out`, searched from `after`.
   auto find = [&](const std::vector<int16_t>& out, size_t from, size_t after) {
     for (size_t at = after; at + 64 <= out.size(); ++at) {
