@@ -37,13 +37,11 @@ int page_side() {
 
 Page* new_page() {
   const int side = page_side();
+  // The texture is made by the first upload: a run that draws nothing
+  // never holds a second copy of the page.
   Texture t;
   t.pixels = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
-  t.normal.tex = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
-  if (!t.pixels || !t.normal.tex) {
-    texture_release(t);
-    return nullptr;
-  }
+  if (!t.pixels) return nullptr;
   SDL_FillRect(t.pixels, nullptr, 0);
   t.w = t.h = side;
   pages.push_back(Page{texture_add(std::move(t))});
@@ -114,8 +112,10 @@ bool atlas_place(const char* path, const SDL_Surface* picture, int* texture, SDL
 }
 
 void atlas_upload(Texture& t) {
-  SDL_UpdateTexture(t.normal.tex, nullptr, t.pixels->pixels, t.pixels->pitch);
   t.dirty = false;
+  if (!t.normal.tex)
+    t.normal.tex = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
+  if (t.normal.tex) SDL_UpdateTexture(t.normal.tex, nullptr, t.pixels->pixels, t.pixels->pitch);
 }
 
 void atlas_shutdown() {

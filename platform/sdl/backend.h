@@ -19,6 +19,8 @@ bool fs_ensure();
 void fs_shutdown();
 // Whole file through the search path; false when missing or unreadable.
 bool fs_read_all(const char* path, std::vector<uint8_t>& out);
+// The file's own path when it is a loose file (not inside an archive), else "".
+std::string fs_loose_path(const char* path);
 // A read-only SDL stream over the file (closed by SDL_RWclose); null if missing.
 SDL_RWops* fs_open_rw(const char* path);
 bool fs_exists(const char* path);
@@ -95,7 +97,8 @@ Texture& texture_at(int index);
 bool atlas_find(const char* path, int* texture, SDL_Rect* rect);
 // Places a picture on a page; false when it is too large to share one.
 bool atlas_place(const char* path, const SDL_Surface* picture, int* texture, SDL_Rect* rect);
-// Sends a page's pixels up when pictures were added since the last time.
+// Sends a page's pixels up when pictures were added since the last time,
+// making its texture on the first upload.
 void atlas_upload(Texture& t);
 void atlas_shutdown();
 
@@ -176,6 +179,21 @@ size_t loop_start_frame(int ms, int rate, size_t length);
 // Returns false once a one-shot play has ended.
 bool mix_play(int32_t* acc, size_t frames, const int16_t* pcm, PlayCursor& c, int gain_l,
               int gain_r);
+
+// Music decoded a piece at a time (sound_stream.cpp).
+struct SoundStream;
+// Opens a stereo Ogg Vorbis file of the given rate for streaming and
+// gives its length in frames; null when the file is missing, damaged or of
+// another kind (then it is decoded whole, as an effect is).
+SoundStream* stream_open(const char* path, int rate, size_t* length);
+void stream_close(SoundStream* stream);
+// Decodes up to `frames` stereo frames from frame `pos` into out (seeking
+// exactly when pos is not where the last read ended); returns the frames given.
+size_t stream_read(SoundStream* stream, size_t pos, int16_t* out, size_t frames);
+// mix_play for a streamed sound: each run is decoded into scratch (room for
+// `frames` stereo frames) first.
+bool mix_stream_play(int32_t* acc, size_t frames, SoundStream* stream, int16_t* scratch, PlayCursor& c,
+                     int gain_l, int gain_r);
 // Left and right gains (0..256) for a volume 0..255 and a pan -10000..10000.
 void play_gains(int volume, int pan, int* gain_l, int* gain_r);
 

@@ -78,6 +78,14 @@ bool fs_exists(const char* path) {
   return path && fs_ensure() && PHYSFS_stat(path, &st) && st.filetype != PHYSFS_FILETYPE_DIRECTORY;
 }
 
+std::string fs_loose_path(const char* path) {
+  if (!path || !fs_ensure()) return "";
+  const char* dir = PHYSFS_getRealDir(path);
+  std::error_code ec;
+  if (!dir || !std::filesystem::is_directory(dir, ec)) return "";  // inside an archive
+  return std::string(dir) + "/" + path;
+}
+
 bool fs_read_all(const char* path, std::vector<uint8_t>& out) {
   if (!fs_exists(path)) return false;
   PHYSFS_File* f = PHYSFS_openRead(path);

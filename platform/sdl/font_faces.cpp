@@ -4,15 +4,21 @@
 // name is replaced by a Japanese serif or sans-serif face.
 #include "platform/sdl/font_faces.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
+#include FT_SFNT_NAMES_H
+#include FT_TRUETYPE_IDS_H
 #include FT_TRUETYPE_TABLES_H
-#include <fontconfig/fcfreetype.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "platform/platform.h"
 #include "platform/sdl/backend.h"
@@ -24,9 +30,79 @@ struct PrivateFont {
   std::string path;
   std::vector<std::string> names;
   std::vector<long> name_faces;  // face index inside the file for each name
-  std::shared_ptr<const std::vector<uint8_t>> bytes;
+  std::shared_ptr<const FontBytes> bytes;
 };
 std::vector<PrivateFont> private_fonts;
+// Faces already resolved, and the system font files already mapped: a
+// collection of every Japanese weight is tens of megabytes, and the game
+// makes a score of fonts from two of them.
+std::map<std::string, FaceSource> resolved;
+std::map<std::string, std::shared_ptr<const FontBytes>> mapped_files;
+
+// A font file mapped read-only (its pages are read as the glyphs need them);
+// null when it cannot be.
+std::shared_ptr<FontBytes> map_file(const std::string& path) {
+  std::shared_ptr<FontBytes> bytes;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+    void* at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (at != MAP_FAILED) {
+      auto b = std::make_shared<FontBytes>();
+      b->data = static_cast<const uint8_t*>(at);
+      b->size = static_cast<size_t>(st.st_size);
+      bytes = std::move(b);
+    }
+  }
+  if (fd >= 0) close(fd);
+  return bytes;
+}
+
+// A system font file, mapped once; null when it cannot be, and the file is
+// then opened by name.
+std::shared_ptr<const FontBytes> mapped_file(const std::string& path) {
+  if (auto it = mapped_files.find(path); it != mapped_files.end()) return it->second;
+  return mapped_files.emplace(path, map_file(path)).first->second;
+}
+
+// A name record as UTF-8: the Unicode and Windows platforms store UTF-16BE,
+// the Macintosh Roman names are taken where they are plain ASCII.
+std::string name_utf8(const FT_SfntName& n) {
+  std::string out;
+  if (n.platform_id == TT_PLATFORM_MACINTOSH) {
+    if (n.encoding_id != TT_MAC_ID_ROMAN) return out;
+    for (FT_UInt i = 0; i < n.string_len; ++i) {
+      if (n.string[i] >= 0x80) return {};
+      out += static_cast<char>(n.string[i]);
+    }
+    return out;
+  }
+  if (n.platform_id != TT_PLATFORM_APPLE_UNICODE && n.platform_id != TT_PLATFORM_MICROSOFT) return out;
+  for (FT_UInt i = 0; i + 1 < n.string_len; i += 2) {
+    uint32_t c = (n.string[i] << 8) | n.string[i + 1];
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < n.string_len) {
+      const uint32_t low = (n.string[i + 2] << 8) | n.string[i + 3];
+      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
 
 std::string file_stem(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -35,23 +111,30 @@ std::string file_stem(const std::string& path) {
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// Family names of every face in the file, each with its face index.
-void query_families(const std::vector<uint8_t>& bytes, PrivateFont& pf) {
+// Family names of every face in the file (its own and those of its name
+// table, in every language), each with its face index. Read from the name
+// table alone: what else a font holds is not needed to know it by name.
+void query_families(const FontBytes& bytes, PrivateFont& pf) {
   FT_Library lib;
   if (FT_Init_FreeType(&lib)) return;
   long faces = 1;
   for (long i = 0; i < faces; ++i) {
     FT_Face face;
-    if (FT_New_Memory_Face(lib, bytes.data(), static_cast<FT_Long>(bytes.size()), i, &face)) break;
+    if (FT_New_Memory_Face(lib, bytes.data, static_cast<FT_Long>(bytes.size), i, &face)) break;
     faces = face->num_faces;
-    if (FcPattern* pat = FcFreeTypeQueryFace(face, reinterpret_cast<const FcChar8*>(""),
-                                             static_cast<unsigned>(i), nullptr)) {
-      FcChar8* family;
-      for (int n = 0; FcPatternGetString(pat, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
-        pf.names.emplace_back(reinterpret_cast<const char*>(family));
-        pf.name_faces.push_back(i);
-      }
-      FcPatternDestroy(pat);
+    auto add = [&pf, i](const std::string& name) {
+      for (size_t k = 0; k < pf.names.size(); ++k)
+        if (pf.name_faces[k] == i && pf.names[k] == name) return;
+      pf.names.push_back(name);
+      pf.name_faces.push_back(i);
+    };
+    if (face->family_name && *face->family_name) add(face->family_name);
+    const FT_UInt count = FT_Get_Sfnt_Name_Count(face);
+    for (FT_UInt n = 0; n < count; ++n) {
+      FT_SfntName name;
+      if (FT_Get_Sfnt_Name(face, n, &name) != 0) continue;
+      if (name.name_id != TT_NAME_ID_FONT_FAMILY && name.name_id != TT_NAME_ID_TYPOGRAPHIC_FAMILY) continue;
+      if (const std::string text = name_utf8(name); !text.empty()) add(text);
     }
     FT_Done_Face(face);
   }
@@ -94,6 +177,7 @@ FaceSource fc_match(const std::string& face, bool* exact) {
     src.file = reinterpret_cast<const char*>(file);
     if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) src.index = index;
   }
+  src.bytes = mapped_file(src.file);
   *exact = is_pattern(face);
   FcChar8* family;
   for (int n = 0; !*exact && FcPatternGetString(match, FC_FAMILY, n, &family) == FcResultMatch; ++n)
@@ -102,9 +186,8 @@ FaceSource fc_match(const std::string& face, bool* exact) {
   return src;
 }
 
-}  // namespace
-
-FaceSource resolve_face(const std::string& face) {
+// The face's source, looked up afresh.
+FaceSource find_face(const std::string& face) {
   for (const PrivateFont& pf : private_fonts) {
     if (file_stem(pf.path) == face) return FaceSource{pf.bytes, "", 0};
     for (size_t i = 0; i < pf.names.size(); ++i)
@@ -120,25 +203,39 @@ FaceSource resolve_face(const std::string& face) {
   return fallback.found() ? fallback : src;
 }
 
-int line_ascent(const FaceSource& src, int size) {
+}  // namespace
+
+FontBytes::~FontBytes() {
+  if (data && owned.empty()) munmap(const_cast<uint8_t*>(data), size);
+}
+
+FaceSource resolve_face(const std::string& face) {
+  if (auto it = resolved.find(face); it != resolved.end()) return it->second;
+  return resolved.emplace(face, find_face(face)).first->second;
+}
+
+TypoLine typo_line(const FaceSource& src) {
+  TypoLine line;
   FT_Library lib;
-  if (!src.found() || FT_Init_FreeType(&lib)) return 0;
+  if (!src.found() || FT_Init_FreeType(&lib)) return line;
   FT_Face face = nullptr;
   const FT_Error error =
-      src.bytes ? FT_New_Memory_Face(lib, src.bytes->data(), static_cast<FT_Long>(src.bytes->size()),
-                                     src.index, &face)
+      src.bytes ? FT_New_Memory_Face(lib, src.bytes->data, static_cast<FT_Long>(src.bytes->size), src.index, &face)
                 : FT_New_Face(lib, src.file.c_str(), src.index, &face);
-  int ascent = 0;
   if (!error) {
     // Faces without the OS/2 table have only their line metrics.
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    const double up = os2 ? os2->sTypoAscender : face->ascender;
-    const double down = os2 ? -os2->sTypoDescender : -face->descender;
-    if (up > 0 && up + down > 0) ascent = static_cast<int>(std::lround(size * up / (up + down)));
+    line.up = os2 ? os2->sTypoAscender : face->ascender;
+    line.down = os2 ? -os2->sTypoDescender : -face->descender;
     FT_Done_Face(face);
   }
   FT_Done_FreeType(lib);
-  return ascent;
+  return line;
+}
+
+int line_ascent(const TypoLine& line, int size) {
+  if (line.up <= 0 || line.up + line.down <= 0) return 0;
+  return static_cast<int>(std::lround(size * line.up / (line.up + line.down)));
 }
 
 std::string font_file_for_face(const char* face) {
@@ -151,7 +248,11 @@ std::string font_file_for_face(const char* face) {
   return src.file;
 }
 
-void font_faces_shutdown() { FcFini(); }
+void font_faces_shutdown() {
+  resolved.clear();
+  mapped_files.clear();
+  FcFini();
+}
 
 }  // namespace sdlbk
 
@@ -159,10 +260,17 @@ using namespace sdlbk;
 
 int sys_add_private_font(const char* path) {
   if (!path) return -1;
-  auto bytes = std::make_shared<std::vector<uint8_t>>();
-  if (!fs_read_all(path, *bytes)) {
-    sys_log_error((std::string("cannot read font ") + path).c_str());
-    return -1;
+  // A loose file is mapped; one inside an archive is read into memory.
+  const std::string loose = fs_loose_path(path);
+  std::shared_ptr<FontBytes> bytes = loose.empty() ? nullptr : map_file(loose);
+  if (!bytes) {
+    bytes = std::make_shared<FontBytes>();
+    if (!fs_read_all(path, bytes->owned)) {
+      sys_log_error((std::string("cannot read font ") + path).c_str());
+      return -1;
+    }
+    bytes->data = bytes->owned.data();
+    bytes->size = bytes->owned.size();
   }
   PrivateFont pf;
   pf.path = path;
@@ -174,10 +282,12 @@ int sys_add_private_font(const char* path) {
   pf.bytes = std::move(bytes);
   sys_remove_private_font(path);
   private_fonts.push_back(std::move(pf));
+  resolved.clear();
   return 0;
 }
 
 void sys_remove_private_font(const char* path) {
   if (!path) return;
   std::erase_if(private_fonts, [path](const PrivateFont& pf) { return pf.path == path; });
+  resolved.clear();
 }

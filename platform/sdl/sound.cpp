@@ -1,11 +1,14 @@
-// Sound effects and music. SDL_mixer opens the device and decodes each file
-// fully; the plays themselves are mixed here, in SDL_mixer's music hook, so
-// that a looped play can wrap to its loop point without the gap SDL_mixer's
-// own restart leaves, and a stopped play can resume where it stopped. The
-// sum goes through the bus limiter, so no pile-up of plays ever clips.
+// Sound effects and music. SDL_mixer opens the device and decodes each
+// effect fully; music (.ogg) is streamed, decoded on the audio thread as it
+// is mixed (sound_stream.cpp). The plays themselves are mixed here, in
+// SDL_mixer's music hook, so that a looped play can wrap to its loop point
+// without the gap SDL_mixer's own restart leaves, and a stopped play can
+// resume where it stopped. The sum goes through the bus limiter, so no
+// pile-up of plays ever clips.
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +32,7 @@ struct Play {
 struct Sound {
   Mix_Chunk* chunk = nullptr;  // null when there is no audio device: plays nothing
   const int16_t* pcm = nullptr;
+  SoundStream* stream = nullptr;  // streamed music instead of pcm
   size_t length = 0;  // stereo frames
   int volume = 255;
   int pan = 0;
@@ -43,6 +47,7 @@ struct Mixer {
   std::vector<std::unique_ptr<Sound>> sounds = std::vector<std::unique_ptr<Sound>>(1);
   uint64_t plays_started = 0;
   int32_t acc[kBlockFrames * 2];  // the bus: full-scale voices add up without wrapping
+  int16_t decoded[kBlockFrames * 2];  // a streamed play's frames, decoded just before they are mixed
   BusLimiter limiter;
 };
 Mixer mixer;
@@ -64,12 +69,13 @@ bool any_active(const Sound& s) {
 void mix_block(int16_t* out, size_t frames) {
   std::fill_n(mixer.acc, frames * 2, 0);
   for (auto& sp : mixer.sounds) {
-    if (!sp || !sp->pcm) continue;
+    if (!sp || !(sp->pcm || sp->stream)) continue;
     int gain_l, gain_r;
     play_gains(sp->volume, sp->pan, &gain_l, &gain_r);
     for (Play& p : sp->plays) {
-      if (p.active && !mix_play(mixer.acc, frames, sp->pcm, p.cursor, gain_l, gain_r))
-        p.active = false;
+      if (!p.active) continue;
+      p.active = sp->stream ? mix_stream_play(mixer.acc, frames, sp->stream, mixer.decoded, p.cursor, gain_l, gain_r)
+                            : mix_play(mixer.acc, frames, sp->pcm, p.cursor, gain_l, gain_r);
     }
   }
   limit_block(mixer.limiter, mixer.acc, out, frames);
@@ -113,8 +119,10 @@ void sound_shutdown() {
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
   }
-  for (auto& s : mixer.sounds)
+  for (auto& s : mixer.sounds) {
     if (s && s->chunk) Mix_FreeChunk(s->chunk);
+    if (s) stream_close(s->stream);
+  }
   mixer.sounds.clear();
   mixer.sounds.resize(1);
   mixer.open = false;
@@ -130,7 +138,12 @@ int snd_load(const char* path, int max_plays, int unused) {
   if (!fs_exists(path)) return -1;
   auto s = std::make_unique<Sound>();
   s->plays.resize(static_cast<size_t>(std::clamp(max_plays, 1, 16)));
-  if (mixer.open) {
+  const size_t name_length = std::strlen(path);
+  const bool music = name_length > 4 && SDL_strcasecmp(path + name_length - 4, ".ogg") == 0;
+  if (mixer.open && music && (s->stream = stream_open(path, kRate, &s->length))) {
+    // One decoder reads the file, so a second play of it takes over the first.
+    s->plays.resize(1);
+  } else if (mixer.open) {
     s->chunk = Mix_LoadWAV_RW(fs_open_rw(path), 1);
     if (!s->chunk) {
       sys_log_error((std::string("cannot read sound ") + path + ": " + Mix_GetError()).c_str());

@@ -21,13 +21,17 @@ size_t loop_start_frame(int ms, int rate, size_t length) {
   return frame < length ? frame : 0;
 }
 
-bool mix_play(int32_t* acc, size_t frames, const int16_t* pcm, PlayCursor& c, int gain_l,
-              int gain_r) {
+namespace {
+
+// Walks the play's cursor over `frames`, wrapping as it goes, and adds each
+// run that `fetch(pos, n)` gives (n frames from frame pos) into acc.
+template <typename Fetch>
+bool mix_runs(int32_t* acc, size_t frames, Fetch fetch, PlayCursor& c, int gain_l, int gain_r) {
   size_t done = 0;
   while (done < frames) {
     const size_t run = cursor_run(c, frames - done);
     if (run == 0) return false;
-    const int16_t* src = pcm + c.pos * 2;
+    const int16_t* src = fetch(c.pos, run);
     int32_t* dst = acc + done * 2;
     for (size_t i = 0; i < run; ++i) {
       dst[2 * i] += (src[2 * i] * gain_l) >> 8;
@@ -37,6 +41,24 @@ bool mix_play(int32_t* acc, size_t frames, const int16_t* pcm, PlayCursor& c, in
     done += run;
   }
   return cursor_run(c, 1) > 0;
+}
+
+}  // namespace
+
+bool mix_play(int32_t* acc, size_t frames, const int16_t* pcm, PlayCursor& c, int gain_l,
+              int gain_r) {
+  return mix_runs(
+      acc, frames, [pcm](size_t pos, size_t) { return pcm + pos * 2; }, c, gain_l, gain_r);
+}
+
+bool mix_stream_play(int32_t* acc, size_t frames, SoundStream* stream, int16_t* scratch, PlayCursor& c,
+                     int gain_l, int gain_r) {
+  auto fetch = [stream, scratch](size_t pos, size_t n) {
+    const size_t got = stream_read(stream, pos, scratch, n);
+    std::fill(scratch + got * 2, scratch + n * 2, int16_t{0});  // a damaged page plays as silence
+    return static_cast<const int16_t*>(scratch);
+  };
+  return mix_runs(acc, frames, fetch, c, gain_l, gain_r);
 }
 
 void play_gains(int volume, int pan, int* gain_l, int* gain_r) {

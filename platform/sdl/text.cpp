@@ -18,12 +18,26 @@
 namespace sdlbk {
 namespace {
 
+// A face opened once, whatever the sizes and styles of the fonts made from
+// it: a Japanese face's glyph tables run to megabytes for every opening, so
+// the fonts take turns with it, each setting it to its own size, style and
+// outline (which SDL_ttf only changes when they differ).
+struct OpenFace {
+  TTF_Font* ttf = nullptr;
+  int size = 0, style = 0, outline = 0;  // what it is set to now
+  TypoLine line;
+  // Which face it is; `bytes` also keeps the face's file in memory.
+  std::shared_ptr<const FontBytes> bytes;
+  std::string file;
+  long index = 0;
+};
+std::vector<std::unique_ptr<OpenFace>> open_faces;
+
 struct Font {
-  TTF_Font* fill = nullptr;
-  TTF_Font* outline = nullptr;  // the same face widened by `edge`, for the edge colour
-  int edge = 0;
+  OpenFace* face = nullptr;
+  int size = 0, style = 0;
+  int edge = 0;  // outline width drawn in the edge colour, 0 for none
   int lift = 0;  // drawn this much higher, so that the glyphs sit in the game's line (line_ascent)
-  std::shared_ptr<const std::vector<uint8_t>> bytes;  // keeps a private font's memory alive
 };
 
 // Index 0 is never handed out.
@@ -57,15 +71,38 @@ constexpr uint32_t kCacheKeepFrames = 600;
 
 Font* font_at(int handle) {
   if (handle <= 0 || handle >= static_cast<int>(fonts.size())) return nullptr;
-  return fonts[handle].fill ? &fonts[handle] : nullptr;
+  return fonts[handle].face ? &fonts[handle] : nullptr;
 }
 
-TTF_Font* open_face(const FaceSource& src, int size) {
+// The face of a file (and collection index), opened on first use; null when it cannot be.
+OpenFace* open_face(const FaceSource& src, int size) {
+  for (auto& f : open_faces)
+    if (f->bytes == src.bytes && f->file == src.file && f->index == src.index) return f.get();
+  auto face = std::make_unique<OpenFace>();
   if (src.bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(src.bytes->data(), static_cast<int>(src.bytes->size()));
-    return rw ? TTF_OpenFontIndexRW(rw, 1, size, src.index) : nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(src.bytes->data, static_cast<int>(src.bytes->size));
+    face->ttf = rw ? TTF_OpenFontIndexRW(rw, 1, size, src.index) : nullptr;
+  } else {
+    face->ttf = TTF_OpenFontIndex(src.file.c_str(), size, src.index);
   }
-  return TTF_OpenFontIndex(src.file.c_str(), size, src.index);
+  if (!face->ttf) return nullptr;
+  face->size = size;
+  face->line = typo_line(src);
+  face->bytes = src.bytes;
+  face->file = src.file;
+  face->index = src.index;
+  open_faces.push_back(std::move(face));
+  return open_faces.back().get();
+}
+
+// The font's face set to the font's size and style, with or without its outline.
+TTF_Font* set_up(const Font& f, bool outline) {
+  OpenFace& face = *f.face;
+  if (face.size != f.size) TTF_SetFontSize(face.ttf, face.size = f.size);
+  if (face.style != f.style) TTF_SetFontStyle(face.ttf, face.style = f.style);
+  const int width = outline ? f.edge : 0;
+  if (face.outline != width) TTF_SetFontOutline(face.ttf, face.outline = width);
+  return face.ttf;
 }
 
 uint64_t text_key_hash(int font, uint32_t colour, uint32_t edge, const char* s) {
@@ -86,9 +123,9 @@ SDL_Color sdl_colour(uint32_t c) {
 }
 
 SDL_Surface* rasterise(const Font& f, const char* s, uint32_t colour, uint32_t edge_colour) {
-  SDL_Surface* fill = TTF_RenderUTF8_Blended(f.fill, s, sdl_colour(colour));
-  if (!fill || !f.outline) return fill;
-  SDL_Surface* out = TTF_RenderUTF8_Blended(f.outline, s, sdl_colour(edge_colour));
+  SDL_Surface* fill = TTF_RenderUTF8_Blended(set_up(f, false), s, sdl_colour(colour));
+  if (!fill || f.edge == 0) return fill;
+  SDL_Surface* out = TTF_RenderUTF8_Blended(set_up(f, true), s, sdl_colour(edge_colour));
   if (!out) return fill;
   SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
   SDL_Rect at{f.edge, f.edge, fill->w, fill->h};
@@ -101,7 +138,7 @@ TextEntry* cached_text(int handle, const char* s, uint32_t colour, uint32_t edge
   Font* f = font_at(handle);
   if (!f || !s || !*s) return nullptr;
   colour &= 0xFFFFFF;
-  edge_colour = f->outline ? edge_colour & 0xFFFFFF : 0;  // no outline: the edge colour is moot
+  edge_colour = f->edge > 0 ? edge_colour & 0xFFFFFF : 0;  // no outline: the edge colour is moot
   const uint64_t key = text_key_hash(handle, colour, edge_colour, s);
   auto [first, last] = text_cache.equal_range(key);
   for (auto it = first; it != last; ++it) {
@@ -113,7 +150,7 @@ TextEntry* cached_text(int handle, const char* s, uint32_t colour, uint32_t edge
   }
   stats.renders++;
   auto e = std::make_unique<TextEntry>(
-      TextEntry{handle, colour, edge_colour, s, Texture{}, f->outline ? f->edge : 0, video.frame});
+      TextEntry{handle, colour, edge_colour, s, Texture{}, f->edge, video.frame});
   if (!texture_from_surface(e->texture, rasterise(*f, s, colour, edge_colour))) return nullptr;
   return text_cache.emplace(key, std::move(e))->second.get();
 }
@@ -144,10 +181,8 @@ void text_frame_done() {
 void text_shutdown() {
   for (auto& [key, e] : text_cache) texture_release(e->texture);
   text_cache.clear();
-  for (Font& f : fonts) {
-    if (f.fill) TTF_CloseFont(f.fill);
-    if (f.outline) TTF_CloseFont(f.outline);
-  }
+  for (auto& face : open_faces) TTF_CloseFont(face->ttf);
+  open_faces.clear();
   fonts.assign(1, Font{});
   font_faces_shutdown();
   font_by_params.clear();
@@ -182,23 +217,18 @@ int font_create(const char* face, int size, int thickness, int style, int charse
 
   const FaceSource src = resolve_face(face);
   Font f;
-  f.bytes = src.bytes;
-  f.fill = src.found() ? open_face(src, size) : nullptr;
-  if (!f.fill) {
+  f.face = src.found() ? open_face(src, size) : nullptr;
+  if (!f.face) {
     sys_log_error((std::string("cannot open font face ") + face + ": " + TTF_GetError()).c_str());
     return -1;
   }
+  f.size = size;
+  f.edge = edge_px;
   // Faces such as the Japanese fallbacks have lines far taller than their
   // em square, which would push every text down from where the game puts it.
-  const int ascent = line_ascent(src, size);
-  if (ascent > 0) f.lift = std::max(0, TTF_FontAscent(f.fill) - ascent);
-  const int ttf_style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-  TTF_SetFontStyle(f.fill, ttf_style);
-  if (edge_px > 0 && (f.outline = open_face(src, size))) {
-    TTF_SetFontStyle(f.outline, ttf_style);
-    TTF_SetFontOutline(f.outline, edge_px);
-    f.edge = edge_px;
-  }
+  const int ascent = line_ascent(f.face->line, size);
+  if (ascent > 0) f.lift = std::max(0, TTF_FontAscent(set_up(f, false)) - ascent);
+  f.style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
   fonts.push_back(std::move(f));
   const int handle = static_cast<int>(fonts.size()) - 1;
   font_by_params.emplace(params, handle);
@@ -230,7 +260,7 @@ void font_draw_format(int x, int y, uint32_t colour, int font, const char* fmt, 
 int font_text_width(int font, const char* utf8) {
   Font* f = font_at(font);
   int w = 0;
-  if (!f || !utf8 || !*utf8 || TTF_SizeUTF8(f->fill, utf8, &w, nullptr) != 0) return 0;
+  if (!f || !utf8 || !*utf8 || TTF_SizeUTF8(set_up(*f, false), utf8, &w, nullptr) != 0) return 0;
   return w;
 }
 

@@ -177,9 +177,10 @@ void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double 
                   const SDL_FPoint* centre, SDL_RendererFlip flip, bool transparent) {
   // With drawing off nothing may reach the renderer: the picture is never
   // presented, so its queue of draws would only grow.
-  if (!t.normal.tex || !video.renderer || !video.draws_enabled) return;
-  if (t.movie >= 0) movie_update(t.movie, t);
+  if (!video.renderer || !video.draws_enabled) return;
   if (t.dirty) atlas_upload(t);
+  if (!t.normal.tex) return;
+  if (t.movie >= 0) movie_update(t.movie, t);
   TexVariant& v = variant_for(t, transparent);
   TracedCopy* made = nullptr;
   if (copy_trace) {

@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
+#include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +105,70 @@ Bytes wav_bytes(size_t frames, const std::function<int16_t(size_t)>& sample) {
     put16(b, v);
   }
   return b;
+}
+
+Bytes ogg_bytes(size_t frames, const std::function<int16_t(size_t)>& sample) {
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  vorbis_encode_init_vbr(&vi, 2, 44100, 0.5f);
+  vorbis_dsp_state vd;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block vb;
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 1);
+  Bytes out;
+  auto put_page = [&out](const ogg_page& og) {
+    out.insert(out.end(), og.header, og.header + og.header_len);
+    out.insert(out.end(), og.body, og.body + og.body_len);
+  };
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  ogg_packet h[3];
+  vorbis_analysis_headerout(&vd, &vc, &h[0], &h[1], &h[2]);
+  for (ogg_packet& p : h) ogg_stream_packetin(&os, &p);
+  ogg_page og;
+  while (ogg_stream_flush(&os, &og)) put_page(og);
+  for (size_t pos = 0;;) {
+    const size_t n = std::min<size_t>(4096, frames - pos);
+    if (n > 0) {
+      float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+      for (size_t i = 0; i < n; ++i) buf[0][i] = buf[1][i] = sample(pos + i) / 32768.0f;
+      pos += n;
+    }
+    vorbis_analysis_wrote(&vd, static_cast<int>(n));
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      ogg_packet op;
+      while (vorbis_bitrate_flushpacket(&vd, &op)) {
+        ogg_stream_packetin(&os, &op);
+        while (ogg_stream_pageout(&os, &og)) put_page(og);
+      }
+    }
+    if (n == 0) break;
+  }
+  while (ogg_stream_flush(&os, &og)) put_page(og);
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return out;
+}
+
+std::vector<int16_t> ogg_left_channel(const std::filesystem::path& path) {
+  std::vector<int16_t> left;
+  OggVorbis_File vf;
+  if (ov_fopen(path.c_str(), &vf) != 0) return left;
+  int16_t buf[4096];
+  int section;
+  long bytes;
+  const int big_endian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+  while ((bytes = ov_read(&vf, reinterpret_cast<char*>(buf), sizeof buf, big_endian, 2, 1, &section)) > 0)
+    for (long i = 0; i < bytes / 4; ++i) left.push_back(buf[2 * i]);
+  ov_clear(&vf);
+  return left;
 }
 
 Bytes zip_bytes(const std::vector<std::pair<std::string, Bytes>>& entries) {

@@ -20,6 +20,10 @@ using PixelFn = std::function<uint32_t(int x, int y)>;
 Bytes png_bytes(int w, int h, const PixelFn& pixel);
 // 16-bit stereo 44100 Hz PCM of `frames` frames, sample value v(i) on both sides.
 Bytes wav_bytes(size_t frames, const std::function<int16_t(size_t)>& sample);
+// Ogg Vorbis of `frames` stereo frames at 44100 Hz, sample(i) on both sides.
+Bytes ogg_bytes(size_t frames, const std::function<int16_t(size_t)>& sample);
+// The left channel of an Ogg Vorbis file decoded whole, from start to end.
+std::vector<int16_t> ogg_left_channel(const std::filesystem::path& path);
 // An uncompressed zip holding the named entries.
 Bytes zip_bytes(const std::vector<std::pair<std::string, Bytes>>& entries);
 // A WMV movie of solid frames: colour(frame) as 0xRRGGBB.

@@ -93,12 +93,20 @@ class Sound : public fixtures::Backend {
     fixtures::write_file("GameData/se/ramp.wav",
                          fixtures::wav_bytes(4410, [](size_t i) { return int16_t(i); }));
     fixtures::write_file("GameData/se/damaged.wav", fixtures::Bytes{'R', 'I', 'F', 'F', 1, 2});
+    // 0.3 s of quiet noise, which no stretch of itself repeats: music, streamed.
+    uint32_t seed = 12345;
+    fixtures::write_file("GameData/music/noise.ogg", fixtures::ogg_bytes(13230, [&seed](size_t) {
+                           seed = seed * 1664525u + 1013904223u;
+                           return int16_t(static_cast<int>(seed >> 16) % 8000 - 4000);
+                         }));
+    fixtures::write_file("GameData/music/damaged.ogg", fixtures::Bytes{'O', 'g', 'g', 'S', 0, 2});
   }
 };
 
 TEST_F(Sound, FailedLoadsGiveMinusOneAndUsingThemDoesNothing) {
   EXPECT_EQ(snd_load("GameData/se/absent.wav", 3, -1), -1);
   EXPECT_EQ(snd_load("GameData/se/damaged.wav", 3, -1), -1);
+  EXPECT_EQ(snd_load("GameData/music/damaged.ogg", 3, -1), -1);
   for (int bad : {-1, 0, 777}) {
     snd_play(bad, kPlayBackground, 1);
     snd_set_volume(bad, 100);
@@ -178,6 +186,44 @@ TEST_F(Sound, LoopedPlayWrapsWithoutAGapAndResumesWhereItStopped) {
   const auto first = std::find_if(resumed.begin(), resumed.end(), [](int16_t v) { return v != 0; });
   ASSERT_NE(first, resumed.end());
   EXPECT_EQ(*first, last == 4409 ? 2205 : last + 1);
+}
+
+// Music is decoded as it plays; around its loop point the device gets the
+// very samples a whole decode of the file holds at the end and at the loop
+// point, and a stopped play resumes on the next sample.
+TEST_F(Sound, StreamedMusicLoopsWithoutAGapAtItsLoopPointAndResumes) {
+  const std::vector<int16_t> whole = fixtures::ogg_left_channel("GameData/music/noise.ogg");
+  ASSERT_EQ(whole.size(), 13230u);
+  const int music = snd_load("GameData/music/noise.ogg", 3, -1);
+  ASSERT_GE(music, 0);
+  snd_set_loop_point(music, 100);  // frame 4410
+  const size_t loop = 4410;
+  // The sample a looped play gives at step i of its way through.
+  auto expected = [&](size_t i) {
+    return whole[i < whole.size() ? i : loop + (i - whole.size()) % (whole.size() - loop)];
+  };
+  // Where the 64 samples from `from` on stand in `out`, searched from `after`.
+  auto find = [&](const std::vector<int16_t>& out, size_t from, size_t after) {
+    for (size_t at = after; at + 64 <= out.size(); ++at) {
+      size_t k = 0;
+      while (k < 64 && out[at + k] == expected(from + k)) ++k;
+      if (k == 64) return at;
+    }
+    return out.size();
+  };
+
+  const std::vector<int16_t> out = record_play(music, 1, 900);
+  const size_t start = find(out, 0, 0);
+  ASSERT_LT(start, out.size()) << "the start of the music never reached the device";
+  size_t played = 0;
+  while (start + played < out.size() && out[start + played] == expected(played)) ++played;
+  ASSERT_GT(played, whole.size() + 2 * (whole.size() - loop)) << "it wrapped twice without a wrong sample";
+  // Past the point where the play was stopped, nothing but the limiter's
+  // last look-ahead and silence follows.
+  for (size_t i = start + played; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << "at " << i;
+
+  const std::vector<int16_t> resumed = record_play(music, 0, 200);
+  EXPECT_LT(find(resumed, played, 0), resumed.size()) << "the resumed play goes on from sample " << played;
 }
 
 }  // namespace
