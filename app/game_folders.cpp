@@ -19,6 +19,8 @@
 #define YOSE_INSTALLED_ASSETS "../share/yose"
 #endif
 
+const char* const kInstalledAssets = YOSE_INSTALLED_ASSETS;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,7 +33,7 @@ bool usable(const char* path) { return path && path[0] == '/'; }
 // installed layout.
 std::string installed_assets(const std::string& program) {
   if (program.empty()) return "";
-  const fs::path assets = (fs::path(program).parent_path() / YOSE_INSTALLED_ASSETS).lexically_normal();
+  const fs::path assets = (fs::path(program).parent_path() / kInstalledAssets).lexically_normal();
   std::error_code ignored;
   return fs::is_directory(assets / "GameData", ignored) ? assets.string() : "";
 }

@@ -13,6 +13,10 @@
 
 #include "app/options.h"
 
+// The installed asset folder (the one holding GameData) seen from the
+// program's folder: "../share/yose" for PREFIX/bin and PREFIX/share.
+extern const char* const kInstalledAssets;
+
 struct GameFolders {
   std::string assets;  // the folder that holds GameData; "" for the working directory
   std::string saves;   // "" for the working directory
