@@ -58,8 +58,10 @@ bool choose_game_folders(const FolderClues& clues, GameFolders& out, std::string
 }
 
 bool make_private_folder(const std::string& folder, std::string& error) {
+  // Part by part as written: the kernel, not the text, decides where a ".."
+  // after a symbolic link leads.
   fs::path made;
-  for (const fs::path& part : fs::path(folder).lexically_normal()) {
+  for (const fs::path& part : fs::path(folder)) {
     made /= part;
     if (part.empty() || ::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) continue;
     error = excerpt(made.string()) + ": cannot make the folder (" + std::strerror(errno) + ")";

@@ -200,7 +200,8 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
 
   // The options come first: the start-up question is asked in their language.
   static GameState gs;
-  gs.player_options = load_player_options(beside_saves(kOptionsFile).c_str(), locale_language(std::getenv("LC_ALL"), std::getenv("LANG")));
+  gs.player_options = load_player_options(beside_saves(kOptionsFile).c_str(),
+                                          locale_language(std::getenv("LC_ALL"), std::getenv("LANG")));
   if (options.language >= 0) {
     gs.automation.kept_language = gs.player_options.language;
     gs.player_options.language = options.language;

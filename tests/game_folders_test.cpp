@@ -89,6 +89,7 @@ TEST_F(GameFoldersTest, SaveFilesAndOursFollowTheSaveFolder) {
   fs::create_directory("saves");
   ASSERT_TRUE(set_save_folder("saves"));
   ensure_file(kScoreFile);
+  ensure_file(kFlagsFile);
   write_cell(kFlagsFile, 1, 7);
   EXPECT_TRUE(file_exists(kScoreFile));
   EXPECT_EQ(read_cell(kFlagsFile, 1), 7);

@@ -87,8 +87,10 @@ unexpected=$(tree "$tmp/data" | grep -Ev '^\./yose(/[A-Za-z]+\.svd|/replays(/.*\
 # them: the one placed there chooses English over the Japanese locale.
 mkdir -p "$tmp/home2/.local/share/yose"
 echo "language = en" >"$tmp/home2/.local/share/yose/Options.cfg"
-env -u XDG_DATA_HOME HOME="$tmp/home2" LC_ALL=ja_JP.UTF-8 run_in "$tmp/cwd2" \
-  --no-draw --frames 60 --dump-state "$tmp/dump2.json"
+(
+  unset XDG_DATA_HOME
+  HOME=$tmp/home2 LC_ALL=ja_JP.UTF-8 run_in "$tmp/cwd2" --no-draw --frames 60 --dump-state "$tmp/dump2.json"
+)
 [[ -f $tmp/home2/.local/share/yose/PadConfig.svd ]] || fail "PadConfig.svd is not in ~/.local/share/yose"
 grep -q '"language": "en"' "$tmp/dump2.json" || fail "Options.cfg in ~/.local/share/yose was not read"
 [[ -z $(tree "$tmp/cwd2") ]] || fail "the game wrote in the folder it was started from: $(tree "$tmp/cwd2")"
