@@ -31,10 +31,6 @@ std::FILE* stream_of(int fd, const char* mode) {
   return stream;
 }
 
-}  // namespace
-
-namespace {
-
 bool regular(mode_t mode) { return S_ISREG(mode); }
 
 // A save file (or another file of ours) in the save folder.

@@ -58,7 +58,8 @@ bool fs_ensure() {
   if (fs.mounted && !fs.dirty) return true;
   unmount_all();
   std::error_code ec;
-  const std::filesystem::path root = fs.root.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(fs.root);
+  const std::filesystem::path root =
+      fs.root.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(fs.root);
   if (ec || !PHYSFS_mount(root.c_str(), nullptr, 1)) {
     report("cannot use the asset folder", root.string());
     return false;
