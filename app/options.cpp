@@ -11,9 +11,10 @@ const char* const kUsage =
     "usage: yose [--help] [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw] [--seed N]\n"
     "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
     "            [--start story:D:C[:N] | --start practice:A:D:C | --start replays]\n"
-    "            [--invincible]\n"
+    "            [--invincible] [--data-dir DIR]\n"
     "       yose --replay FILE [--speed 1|2|4|8] [--windowed | --fullscreen] [--lang en|ja] [--frames N]\n"
-    "            [--fast] [--no-draw] [--screenshot N:FILE]... [--dump-state FILE]\n";
+    "            [--fast] [--no-draw] [--screenshot N:FILE]... [--dump-state FILE] [--data-dir DIR]\n"
+    "--data-dir DIR keeps the save files, Options.cfg, replays/ and screenshots/ in DIR (made if missing)\n";
 
 namespace {
 
@@ -127,6 +128,9 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       out.start_replays = v == "replays";
       const std::string why = out.start_replays ? "" : read_start(v, out.start);
       if (!why.empty()) return fail("--start " + why);
+    } else if (opt == "--data-dir") {
+      if (!value(out.data_dir)) return false;
+      if (out.data_dir.empty()) return fail("--data-dir needs a folder, not ''");
     } else if (opt == "--replay") {
       if (!value(out.replay_file)) return false;
     } else if (opt == "--speed") {

@@ -30,6 +30,7 @@ struct Options {
   std::string record_file;
   std::string dump_file;
   std::string replay_file;  // a kept run to watch
+  std::string data_dir;     // the folder for the save files and ours beside them; "" to choose it
   int32_t speed = 1;        // game frames a drawn frame while watching it
   StartChoice start;
   bool start_replays = false;  // --start replays: the replay menu

@@ -11,6 +11,7 @@
 #include "app/excerpt.h"
 #include "app/kept_options.h"
 #include "app/focus_pause.h"
+#include "app/game_folders.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/quick_start.h"
@@ -22,6 +23,7 @@
 #include "frontend/settings_texts.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
+#include "save/save_folder.h"
 
 namespace {
 
@@ -187,13 +189,19 @@ void watch_chosen_replay(ReplaySession& session, GameState& gs) {
 
 int run_program(const Options& options, InputScript* script, const Replay* replay) {
   catch_quit_signals();
+  std::string folder_error;
+  if (!settle_game_folders(options, folder_error)) {
+    report(folder_error);
+    return 2;
+  }
   const uint64_t seed = choose_seed(options, script);
   Outputs outputs;
   if (!open_outputs(options, seed, outputs)) return 2;
 
   // The options come first: the start-up question is asked in their language.
   static GameState gs;
-  gs.player_options = load_player_options(kOptionsFile, locale_language(std::getenv("LC_ALL"), std::getenv("LANG")));
+  gs.player_options = load_player_options(beside_saves(kOptionsFile).c_str(),
+                                          locale_language(std::getenv("LC_ALL"), std::getenv("LANG")));
   if (options.language >= 0) {
     gs.automation.kept_language = gs.player_options.language;
     gs.player_options.language = options.language;
@@ -218,6 +226,8 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
 
   gs.automation.invincible = options.invincible ? 1 : 0;
   ReplaySession session;
+  session.folder = beside_saves(kReplayFolder);
+  set_replay_folder(session.folder);
   if (replay) {
     start_watching(session, gs, *replay, options.replay_file, options.speed);
   } else if (options.start.set) {

@@ -8,7 +8,8 @@
 // Returns the process exit status: 0 after a normal end (the quit scene, the
 // window closed, SIGINT or SIGTERM), -1 when the platform fails to start, 2
 // when a file the automation options name could not be written or a
-// screenshot was not taken, or when a watched replay no longer matches the
-// game. `script` is used when options name an input file, `replay` when they
-// name a replay to watch.
+// screenshot was not taken, when a watched replay no longer matches the
+// game, or when there is no usable folder for the save files. `script` is
+// used when options name an input file, `replay` when they name a replay to
+// watch.
 int run_program(const Options& options, InputScript* script, const Replay* replay);

@@ -28,6 +28,8 @@
 inline constexpr int kReplayVersion = 2;  // version 1 files, without a result, still play
 inline constexpr int kCheckEvery = 60;  // frames between check values
 inline constexpr size_t kReplaysKept = 50;
+// The folder of kept replays, beside the save files.
+inline constexpr const char* kReplayFolder = "replays";
 
 struct ReplayCheck {
   int64_t frame;

@@ -28,7 +28,7 @@ struct ReplaySnapshot {
 inline constexpr int64_t kSnapshotEvery = 600;  // frames between snapshots within an attack
 
 struct ReplaySession {
-  std::string folder = "replays";  // where ended runs are kept
+  std::string folder = kReplayFolder;  // where ended runs are kept
   Replay replay;                   // the run being recorded or watched
   bool recording = false;
   bool watching = false;

@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "platform/platform.h"
+#include "save/save_folder.h"
 
 std::string free_screenshot_path(const std::string &folder, const std::tm &when) {
   char stamp[32];
@@ -18,11 +19,12 @@ std::string free_screenshot_path(const std::string &folder, const std::tm &when)
 void screenshot_key(const GameState &gs) {
   if (gs.input.key_button_hold[kKeyScreenshot] != 1) return;
   std::error_code error;
-  std::filesystem::create_directories(kScreenshotFolder, error);
+  const std::string folder = beside_saves(kScreenshotFolder);
+  std::filesystem::create_directories(folder, error);
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const std::string path = free_screenshot_path(kScreenshotFolder, local);
+  const std::string path = free_screenshot_path(folder, local);
   if (error || gfx_save_screenshot(path.c_str()) != 0) {
     sys_log_error(("could not save the screenshot " + path).c_str());
     return;

@@ -22,7 +22,7 @@ namespace {
 constexpr int kRowsShown = 10;
 
 struct ReplayMenu {
-  std::string folder = "replays";
+  std::string folder = kReplayFolder;
   std::vector<ReplayRow> rows;
   std::vector<std::string> lines;  // what each row shows, made once per opening
   std::string message;             // the outcome of the last keep, delete or watch

@@ -41,7 +41,7 @@ void replay_menu_input(GameState& gs);
 void draw_replay_menu(const GameState& gs);
 // Opens the replay menu on the kept replays (read again), showing `message`.
 void open_replay_menu(GameState& gs, const std::string& message = "");
-// Where the replay menu looks ("replays" unless changed).
+// Where the replay menu looks (kReplayFolder unless changed).
 void set_replay_folder(const std::string& folder);
 // Rows in the replay menu as last opened.
 int replay_menu_rows();

@@ -17,6 +17,9 @@ void sys_set_title(const char* utf8_title);
 void sys_set_log(int enabled);
 void fs_use_archives(int enabled);
 void fs_set_archive_ext(const char* ext);
+// The folder asset paths are relative to, where archives are looked for too;
+// null or "" for the working directory (the start).
+void fs_set_root(const char* folder);
 
 // A blocking yes/no question box shown before the window opens, with a
 // check box below the buttons labelled `utf8_remember` (none when null),

@@ -6,14 +6,16 @@
 
 #include <cstring>
 
+#include "save/save_folder.h"
 #include "save/save_layout.h"
 
 namespace {
 
 // Opening never waits (O_NONBLOCK, so a pipe with no writer cannot hang the
-// game) and a file of a kind not `allowed` is closed again at once.
-int open_of_kind(const char* file, int flags, bool (*allowed)(mode_t)) {
-  const int fd = ::open(file, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+// game) and a file of a kind not `allowed` is closed again at once. A
+// relative `file` is looked up in the folder `at` (AT_FDCWD: the working one).
+int open_of_kind(int at, const char* file, int flags, bool (*allowed)(mode_t)) {
+  const int fd = ::openat(at, file, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) return -1;
   struct stat st;
   if (fstat(fd, &st) != 0 || !allowed(st.st_mode)) {
@@ -29,17 +31,20 @@ std::FILE* stream_of(int fd, const char* mode) {
   return stream;
 }
 
+bool regular(mode_t mode) { return S_ISREG(mode); }
+
+// A save file (or another file of ours) in the save folder.
+int open_save(const char* file, int flags) { return open_of_kind(save_folder_fd(), file, flags, regular); }
+
 }  // namespace
 
-int open_regular(const char* file, int flags) {
-  return open_of_kind(file, flags, [](mode_t mode) { return S_ISREG(mode); });
-}
+int open_regular(const char* file, int flags) { return open_of_kind(AT_FDCWD, file, flags, regular); }
 
 std::FILE* open_input_stream(const char* file) { return stream_of(open_regular(file, O_RDONLY), "rb"); }
 
 std::FILE* open_output_stream(const char* file) {
   const auto writable = [](mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode); };
-  return stream_of(open_of_kind(file, O_WRONLY | O_CREAT | O_TRUNC, writable), "wb");
+  return stream_of(open_of_kind(AT_FDCWD, file, O_WRONLY | O_CREAT | O_TRUNC, writable), "wb");
 }
 
 namespace {
@@ -47,7 +52,7 @@ namespace {
 // Reads `size` bytes at `offset`; a cell only partly inside the file counts as
 // absent, so a damaged tail reads as zero rather than as half a number.
 bool read_bytes(const char* file, off_t offset, void* out, size_t size) {
-  const int fd = open_regular(file, O_RDONLY);
+  const int fd = open_save(file, O_RDONLY);
   if (fd < 0) return false;
   const bool ok = pread(fd, out, size, offset) == static_cast<ssize_t>(size);
   ::close(fd);
@@ -58,7 +63,7 @@ bool save_writes_on = true;
 
 void write_bytes(const char* file, off_t offset, const void* data, size_t size) {
   if (!save_writes_on) return;
-  const int fd = open_regular(file, O_WRONLY);
+  const int fd = open_save(file, O_WRONLY);
   if (fd < 0) return;
   // A failed write leaves the value in memory alone, as for a missing file.
   [[maybe_unused]] const ssize_t written = pwrite(fd, data, size, offset);
@@ -115,7 +120,7 @@ void write_config_value(int index, double value) {
 }
 
 bool file_exists(const char* file) {
-  const int fd = open_regular(file, O_RDONLY);
+  const int fd = open_save(file, O_RDONLY);
   if (fd < 0) return false;
   ::close(fd);
   return true;
@@ -126,6 +131,6 @@ void set_save_writes(bool on) { save_writes_on = on; }
 void ensure_file(const char* file) {
   if (!save_writes_on || file_exists(file)) return;
   // Without O_TRUNC, a file that appears meanwhile is never emptied.
-  const int fd = open_regular(file, O_WRONLY | O_CREAT);
+  const int fd = open_save(file, O_WRONLY | O_CREAT);
   if (fd >= 0) ::close(fd);
 }

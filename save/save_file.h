@@ -9,6 +9,8 @@
 
 // Only regular files are used: anything else in a save file's place (a
 // folder, a named pipe, a device) counts as missing and takes no writes.
+// The cell functions below find a relative name in the save folder
+// (save/save_folder.h); the three openers find it in the working directory.
 
 // A descriptor of a regular file opened with `flags`, or -1.
 int open_regular(const char* file, int flags);

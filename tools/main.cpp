@@ -2,6 +2,7 @@
 //
 //   make_assets --out DIR --brush-font FILE   write every asset under DIR
 //   make_assets --out DIR --pack OUT.dat      zip an existing DIR into OUT.dat
+//   make_assets --icon FILE                   draw the desktop icon into FILE
 //
 // Output is the same bytes on every run, so the build only reruns it when the
 // generator itself changes.
@@ -30,14 +31,15 @@ void timed(const char* name, const std::function<void()>& job) {
 int usage() {
   std::fprintf(stderr,
                "usage: make_assets --out DIR --brush-font FILE\n"
-               "       make_assets --out DIR --pack OUT.dat\n");
+               "       make_assets --out DIR --pack OUT.dat\n"
+               "       make_assets --icon FILE\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out = "GameData", font, pack_to;
+  std::string out = "GameData", font, pack_to, icon;
   for (int i = 1; i < argc; ++i) {
     auto value = [&](std::string& v) {
       if (i + 1 >= argc) return false;
@@ -48,9 +50,11 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--out")) ok = value(out);
     else if (!std::strcmp(argv[i], "--brush-font")) ok = value(font);
     else if (!std::strcmp(argv[i], "--pack")) ok = value(pack_to);
+    else if (!std::strcmp(argv[i], "--icon")) ok = value(icon);
     if (!ok) return usage();
   }
 
+  if (!icon.empty()) return gen::make_app_icon(icon) ? 0 : 1;
   if (!pack_to.empty()) {
     if (!gen::pack(out, pack_to)) return 1;
     std::printf("packed %s into %s\n", out.c_str(), pack_to.c_str());

@@ -1,5 +1,6 @@
-// Asset lookup through PhysFS: loose files under the working directory win;
-// then every "NAME.<ext>" archive there stands in for the folder NAME.
+// Asset lookup through PhysFS: loose files under the asset root (the working
+// directory unless set) win; then every "NAME.<ext>" archive there stands in
+// for the folder NAME.
 #include <physfs.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@ namespace {
 struct FsConfig {
   bool use_archives = false;
   std::string archive_ext = "dat";
+  std::string root;  // "" for the working directory
   bool mounted = false;
   bool dirty = true;
 };
@@ -56,12 +58,13 @@ bool fs_ensure() {
   if (fs.mounted && !fs.dirty) return true;
   unmount_all();
   std::error_code ec;
-  const std::filesystem::path cwd = std::filesystem::current_path(ec);
-  if (ec || !PHYSFS_mount(cwd.c_str(), nullptr, 1)) {
-    report("cannot use working directory", cwd.string());
+  const std::filesystem::path root =
+      fs.root.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(fs.root);
+  if (ec || !PHYSFS_mount(root.c_str(), nullptr, 1)) {
+    report("cannot use the asset folder", root.string());
     return false;
   }
-  if (fs.use_archives) mount_archives(cwd);
+  if (fs.use_archives) mount_archives(root);
   fs.mounted = true;
   fs.dirty = false;
   return true;
@@ -155,6 +158,11 @@ SDL_RWops* fs_open_rw(const char* path) {
 
 void fs_use_archives(int enabled) {
   sdlbk::fs.use_archives = enabled != 0;
+  sdlbk::fs.dirty = true;
+}
+
+void fs_set_root(const char* folder) {
+  sdlbk::fs.root = folder ? folder : "";
   sdlbk::fs.dirty = true;
 }
 

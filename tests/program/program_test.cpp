@@ -89,6 +89,9 @@ TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
       {"--dump-state missing/dump.json", nullptr, "--dump-state missing/dump.json: cannot write the state dump there"},
       {"--dump-state .", nullptr, "--dump-state .: cannot write the state dump there"},
       {"--input .", nullptr, ".: cannot read the input script"},
+      {"--data-dir ''", nullptr, "--data-dir needs a folder, not ''"},
+      {"--data-dir run.txt", "0\n", "the save folder run.txt: not a folder"},
+      {"--data-dir run.txt/saves", "0\n", "the save folder run.txt/saves: cannot make the folder (Not a directory)"},
       {"--speed 4", nullptr, "--speed is for watching a --replay"},
       {"--replay r.replay --speed 3", nullptr, "--speed needs 1, 2, 4 or 8, not '3'"},
       // Quoted input is escaped and cut short.

@@ -19,6 +19,8 @@ void make_title_music();
 void make_game_over_music();
 void make_movie();
 void copy_font(const std::string& brush_font_file);
+// The desktop icon (256 x 256 PNG), written to `file`; false when it cannot be.
+bool make_app_icon(const std::string& file);
 // Zips the tree under root into out, entry names relative to root.
 bool pack(const std::string& root, const std::string& out);
 

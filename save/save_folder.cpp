@@ -1,0 +1,32 @@
+#include "save/save_folder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+struct SaveFolder {
+  std::string path;
+  int fd = AT_FDCWD;
+};
+SaveFolder folder;
+
+}  // namespace
+
+bool set_save_folder(const std::string& path) {
+  if (folder.fd != AT_FDCWD) ::close(folder.fd);
+  folder = SaveFolder{};
+  if (path.empty()) return true;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  folder = SaveFolder{path, fd};
+  return true;
+}
+
+std::string beside_saves(const std::string& name) {
+  return folder.path.empty() ? name : (std::filesystem::path(folder.path) / name).string();
+}
+
+int save_folder_fd() { return folder.fd; }
