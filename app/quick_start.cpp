@@ -32,6 +32,7 @@ void quick_start(GameState& gs, const StartChoice& choice) {
   if (choice.practice_mode == 1) {
     read_spell_histories(gs.save);
     read_practice_unlock(gs.save);
+    gs.reached = load_reached_attacks(kReachedFile);
   } else {
     read_cleared_marks(gs.save);
   }

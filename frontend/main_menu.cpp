@@ -29,6 +29,7 @@ void choose(GameState& gs) {
     case 2:
       read_spell_histories(s);
       read_practice_unlock(s);
+      gs.reached = load_reached_attacks(kReachedFile);
       m.menu_screen = kMenuPractice;
       break;
     case 3:
