@@ -29,6 +29,9 @@ class PadTest : public fixtures::Backend {
  protected:
   void make_assets() override { fs::create_directory_symlink(YOSE_GAMEDATA, "GameData"); }
   void SetUp() override {
+    // The dummy driver's window never has the focus, without which SDL
+    // holds a pad's input back.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     fixtures::Backend::SetUp();
     ASSERT_EQ(sys_add_private_font(kBrushFont), 0);
     gs = std::make_unique<GameState>();
