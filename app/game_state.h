@@ -15,6 +15,7 @@
 #include "render/draw_counters.h"
 #include "render/overlay_menus.h"
 #include "save/player_options.h"
+#include "save/reached_attacks.h"
 #include "save/save_state.h"
 #include "shooter/behaviours/behaviour_signals.h"
 #include "shooter/object_tables.h"
@@ -50,6 +51,7 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
   AssetSlots assets;
   SaveState save;
   PlayerOptions player_options;  // Options.cfg
+  ReachedAttacks reached;        // Reached.cfg, as the practice list last read it
   MenuState menu;
   ControlsState controls;  // the controls page and the key settings page
 

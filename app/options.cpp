@@ -27,11 +27,12 @@ bool parse_count(const std::string& text, int64_t& out) {
 
 bool in_range(int64_t value, int64_t low, int64_t high) { return value >= low && value <= high; }
 
-// The practice list offers the story's spell cards on difficulties 1..4 and
-// the extra cards 19..23 on difficulty 5 alone.
+// The practice list offers the story's attacks (spell cards and, once
+// reached, the ordinary ones) on difficulties 1..4 and the extra cards 19..23
+// on difficulty 5 alone.
 bool practice_offers(int64_t attack, int64_t difficulty) {
   const AttackRow* row = in_range(attack, 1, 23) ? attack_row(static_cast<int32_t>(attack)) : nullptr;
-  return row && row->kind == kSpellCard && in_range(difficulty, 1, 5) && (attack >= 19) == (difficulty == 5);
+  return row && in_range(difficulty, 1, 5) && (attack >= 19) == (difficulty == 5);
 }
 
 }  // namespace

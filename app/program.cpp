@@ -14,6 +14,7 @@
 #include "app/game_folders.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
+#include "app/player_input.h"
 #include "app/quick_start.h"
 #include "app/replay_session.h"
 #include "app/state_dump.h"
@@ -159,18 +160,19 @@ void watching_keys(ReplaySession& session, GameState& gs, InputScript* script, i
 }
 
 // The buttons of the coming pass: the watched replay's, the script's, or the
-// player's, with a pause press when the window lost the focus in a run.
+// player's, with a pause press when the window lost the focus or the pad was
+// unplugged in a run.
 void pass_buttons(ReplaySession& session, GameState& gs, InputScript* script, int64_t pass, uint8_t (&keys)[256],
                   PassInput& input, FocusPause& focus) {
   input = PassInput{keys, 0};
+  // Both are taken every pass, so that one from a watch is not kept for later.
   const bool focus_lost = sys_take_focus_lost() != 0;
+  const bool pad_removed = inp_take_pad_removed() != 0;
   if (session.watching || script) {
     std::memset(keys, 0, sizeof keys);
     input.buttons = session.watching ? watched_buttons(session) & kGameButtons : script_buttons_at(*script, pass);
   } else {
-    inp_key_states(keys);
-    input.pad_bits = inp_pad_state(1);
-    input.buttons = focus_pause_buttons(focus, gs, focus_lost);
+    input = player_pass_input(gs, focus, focus_lost || pad_removed, keys);
   }
 }
 

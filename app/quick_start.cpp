@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "frontend/screens.h"
 #include "save/records.h"
+#include "save/save_folder.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void quick_start(GameState& gs, const StartChoice& choice) {
   if (choice.practice_mode == 1) {
     read_spell_histories(gs.save);
     read_practice_unlock(gs.save);
+    gs.reached = load_reached_attacks(beside_saves(kReachedFile).c_str());
   } else {
     read_cleared_marks(gs.save);
   }

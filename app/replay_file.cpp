@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/excerpt.h"
+#include "boss/attack_table.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +65,7 @@ std::string read_header(int key, std::istringstream& words, Replay& out) {
 }
 
 // The file names this game gives: the part before the counter, and the counter.
-const std::regex kOwnName(R"((\d{8}-\d{6}-(?:story|practice)-[a-z]+-[AB](?:-card\d\d)?)(?:-(\d{1,4}))?\.replay)");
+const std::regex kOwnName(R"((\d{8}-\d{6}-(?:story|practice)-[a-z]+-[AB](?:-(?:card|attack)\d\d)?)(?:-(\d{1,4}))?\.replay)");
 
 // A line after the header: the end, a check value or a change of buttons.
 std::string read_frame_line(const std::string& first, std::istringstream& words, Replay& out, bool& ended) {
@@ -185,6 +186,11 @@ bool load_replay(const std::string& path, Replay& out, std::string& error) {
   return read_text_file(path, "replay", kMaxTextFileBytes, text, error) && parse_replay(text, path, out, error);
 }
 
+bool practised_card(const Replay& r) {
+  const AttackRow* row = attack_row(r.run.practice_attack);
+  return r.run.practice_mode == 1 && row && row->kind == kSpellCard;
+}
+
 std::string replay_file_name(const Replay& r, const std::tm& when) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &when);
@@ -193,7 +199,7 @@ std::string replay_file_name(const Replay& r, const std::tm& when) {
                      kDifficultyNames[std::clamp(r.run.difficulty, 1, 5)] + (r.run.character == 0 ? "-A" : "-B");
   if (practice) {
     char card[16];
-    std::snprintf(card, sizeof card, "-card%02d", r.run.practice_attack);
+    std::snprintf(card, sizeof card, practised_card(r) ? "-card%02d" : "-attack%02d", r.run.practice_attack);
     name += card;
   }
   return name + ".replay";

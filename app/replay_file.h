@@ -69,6 +69,9 @@ bool load_replay(const std::string& path, Replay& out, std::string& error);
 // "20261213-211530-practice-lunatic-B-card17.replay": date and time, mode,
 // difficulty, character and, for practice, the card.
 std::string replay_file_name(const Replay& replay, const std::tm& when);
+// A practice run of a spell card, named "-cardNN"; one of an ordinary
+// attack is named "-attackNN".
+bool practised_card(const Replay& replay);
 // Writes the replay into `folder` (made if missing) under its name, with
 // "-2", "-3", ... for a second one in the same second, then keeps the newest
 // kReplaysKept of the files so named, the one written always among them;

@@ -69,6 +69,9 @@ constexpr Table kJapanese = {
     {UiText::kUnlock5, "スペルプラクティスでどちらか一方の自機でこれ以外の全てのスペカを取得する"},
     {UiText::kExtraWarning1, "この先には極悪非道な鬼畜弾幕が待ち構えています"},
     {UiText::kExtraWarning2, "それでも挑戦しますか？"},
+    {UiText::kOrdinaryNumber, "演目"},
+    {UiText::kOrdinaryName, "通常攻撃 その"},
+    {UiText::kOrdinaryBelow, "↓ 通常攻撃も練習できます"},
 
     {UiText::kPlayCount, "総プレイ回数　"},
     {UiText::kPlayTime, "プレイ時間　"},
@@ -174,6 +177,9 @@ constexpr Table kEnglish = {
     {UiText::kUnlock5, "Capture every other card in rehearsal with one player."},
     {UiText::kExtraWarning1, "Beyond this curtain wait the most heartless barrages."},
     {UiText::kExtraWarning2, "Will you still take the stage?"},
+    {UiText::kOrdinaryNumber, "#"},
+    {UiText::kOrdinaryName, "Ordinary attack "},
+    {UiText::kOrdinaryBelow, "↓ The ordinary attacks follow the cards"},
 
     {UiText::kPlayCount, "Shows played  "},
     {UiText::kPlayTime, "Time on stage  "},
@@ -291,6 +297,9 @@ constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kUnlock5, {10, 580, ""}},
     {UiText::kExtraWarning1, {10, 580, ""}},
     {UiText::kExtraWarning2, {10, 580, ""}},
+    {UiText::kOrdinaryNumber, {10, 62, "18"}},
+    {UiText::kOrdinaryName, {10, 380, "8"}},
+    {UiText::kOrdinaryBelow, {10, 580, ""}},
 
     {UiText::kPlayCount, {7, 410, "99999"}},
     {UiText::kPlayTime, {7, 410, "9999:59:59"}},

@@ -65,6 +65,11 @@ enum class UiText : int32_t {
   kUnlock5,
   kExtraWarning1,
   kExtraWarning2,
+  // The ordinary attacks under the cards: the attack's number and its place
+  // in the story follow the first two; the third says they are there.
+  kOrdinaryNumber,
+  kOrdinaryName,
+  kOrdinaryBelow,
 
   // Records: labels that a number follows, and the page hint.
   kPlayCount,

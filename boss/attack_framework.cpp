@@ -124,7 +124,14 @@ bool attack_end_test(GameState& gs, BossSlot& b) {
 }
 
 void end_non_spell(GameState& gs, BossSlot& b) {
-  play_se(gs, se_break2);
+  // Practised alone, an ordinary attack ends the fight as a practised card does.
+  if (gs.practice_mode == 1) {
+    spawn_effect(gs, static_cast<int32_t>(b.x), static_cast<int32_t>(b.y), 2, 0, 0, 0);
+    play_se(gs, se_break);
+    b.finished = 1;
+  } else {
+    play_se(gs, se_break2);
+  }
   b.attacks_done += 1;
   b.attack_no -= 1;
   cancel_bullets(gs);

@@ -7,6 +7,7 @@
 #include "frontend/screens.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
+#include "save/save_folder.h"
 #include "save/save_layout.h"
 #include "shooter/music.h"
 
@@ -56,9 +57,21 @@ void set_boss_up(GameState& gs) {
   if (in_practice(gs)) {
     gs.boss_slots[1].attack_no = gs.practice_attack;
     gs.encounter.step = 70;
+    // The opening attack practised alone comes without its dialogue.
+    if (gs.practice_attack == 18) gs.dialogue.done = 1;
   } else if (gs.automation.story_first_attack < 18) {
     skip_to_attack(gs, gs.automation.story_first_attack);
   }
+}
+
+// The practice list offers an ordinary attack once a story run has reached
+// it on that difficulty. A watched replay reaches nothing.
+void note_reached(GameState& gs, int32_t attack) {
+  const AttackRow* row = attack_row(attack);
+  if (!save_writes_enabled() || !row || row->kind != kNonSpell) return;
+  if (attack_reached(gs.reached, gs.difficulty, attack)) return;
+  mark_attack_reached(gs.reached, gs.difficulty, attack);
+  store_reached_attacks(beside_saves(kReachedFile).c_str(), gs.reached);
 }
 
 // Step 70: the gauge and the tuning values of the attack in progress, its
@@ -81,6 +94,7 @@ void attack_loop(GameState& gs) {
       gauge_setup(b, g.x1, g.x2, g.y, g.len1, g.len2);
     }
     params = attack_params(b.attack_no, gs.difficulty, gs.character);
+    if (!in_practice(gs) && b.finished == 0) note_reached(gs, b.attack_no);
   }
 
   if (d.talking == 1) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/game_state.h"
+#include "app/pad_layout.h"
 #include "frontend/key_names.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
@@ -59,6 +60,20 @@ const char *keys_text(const GameState &gs, int button, char (&buffer)[64]) {
   return buffer;
 }
 
+const char *pad_names_text(int button, char (&buffer)[64]) {
+  if (!inp_pad_named(1)) return nullptr;
+  const int(&pads)[kPadsPerButton] = pad_layout(button);
+  const char *first = pad_button_name(pads[0]);
+  const char *second = pad_button_name(pads[1]);
+  if (!first) return nullptr;
+  if (second) {
+    std::snprintf(buffer, sizeof buffer, "%s / %s", first, second);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%s", first);
+  }
+  return buffer;
+}
+
 void controls_page_step(GameState &gs) {
   InputState &in = gs.input;
   int32_t &page = gs.controls.page;
@@ -94,8 +109,11 @@ void draw_controls_page(const GameState &gs) {
     char keys[64];
     font_draw_text(kNameX, y, settings_text(gs, settings_text_after(SettingsText::kButtonUp, b)), white(), font);
     font_draw_text(kKeysX, y, keys_text(gs, b, keys), white(), font);
+    char pads[64];
     if (b <= kKeyRight) {
       font_draw_text(kPadX, y, settings_text(gs, SettingsText::kControlsDirections), grey(), font);
+    } else if (pad_names_text(b, pads)) {
+      font_draw_text(kPadX, y, pads, white(), font);
     } else if (pad_bits[b] >= 0) {
       font_draw_format(kPadX, y, white(), font, "%d", pad_button_number(pad_bits[b]));
     }

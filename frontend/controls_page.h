@@ -30,3 +30,6 @@ void draw_controls_page(const GameState &gs);
 int32_t pad_button_number(int32_t bit);
 // A button's keys as shown: "Z", "L-Shift / R-Shift", or the language's "none".
 const char *keys_text(const GameState &gs, int button, char (&buffer)[64]);
+// A button's pad buttons, on a pad of known layout plugged in, by name:
+// "A", "RB / LB"; null when no such pad is in use or the button has none.
+const char *pad_names_text(int button, char (&buffer)[64]);

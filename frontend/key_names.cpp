@@ -1,5 +1,7 @@
 #include "frontend/key_names.h"
 
+#include "platform/platform.h"
+
 namespace {
 
 struct KeyName {
@@ -38,4 +40,12 @@ const char* key_name(int32_t code) {
   for (const KeyName& k : kKeyNames)
     if (k.code == code) return k.name;
   return nullptr;
+}
+
+const char* pad_button_name(int button) {
+  // In PadButton order.
+  static constexpr const char* kPadNames[kPadButtonCount] = {
+      "A", "B", "X", "Y", "Back", "Guide", "Start", "L3", "R3", "LB", "RB", "D-pad ↑", "D-pad ↓", "D-pad ←", "D-pad →",
+  };
+  return button >= 0 && button < kPadButtonCount ? kPadNames[button] : nullptr;
 }

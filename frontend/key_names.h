@@ -1,4 +1,5 @@
-// What a key is called on screen, by the game's key code.
+// What a key is called on screen, by the game's key code, and a pad button
+// of known layout by where it sits.
 #pragma once
 
 #include <cstdint>
@@ -6,3 +7,6 @@
 // The key's name ("Z", "L-Shift", "F12", "↑"), or null for a code that is
 // no key the game knows.
 const char* key_name(int32_t code);
+
+// The pad button's name ("A", "LB", "Start") by PadButton, or null.
+const char* pad_button_name(int button);

@@ -6,6 +6,7 @@
 #include "frontend/screens.h"
 #include "platform/platform.h"
 #include "save/records.h"
+#include "save/save_folder.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void choose(GameState& gs) {
     case 2:
       read_spell_histories(s);
       read_practice_unlock(s);
+      gs.reached = load_reached_attacks(beside_saves(kReachedFile).c_str());
       m.menu_screen = kMenuPractice;
       break;
     case 3:

@@ -51,7 +51,8 @@ std::string row_line(const GameState& gs, const ReplayRow& row) {
   const bool practice = r.run.practice_mode == 1;
   line += std::string(replay_text_for(gs, practice ? ReplayText::kPractice : ReplayText::kStory)) + " " +
           difficulty_name(gs, r.run.difficulty) + " " + character_name(gs, r.run.character + 1);
-  if (practice) line += " " + format(gs, ReplayText::kCardFormat, r.run.practice_attack);
+  if (practice)
+    line += " " + format(gs, practised_card(r) ? ReplayText::kCardFormat : ReplayText::kAttackFormat, r.run.practice_attack);
   static constexpr ReplayText kEndings[] = {ReplayText::kCleared, ReplayText::kCleared, ReplayText::kLost,
                                             ReplayText::kLeft};
   if (r.result.ending != RunEnding::kUnknown) {

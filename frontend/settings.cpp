@@ -1,6 +1,7 @@
 // Screen 4: volumes, stick dead zone and pad buttons, applied at once, then
 // the player's own options. Rows 1..3 are values edited in place (editing),
-// rows 4..8 take the pad button held down while the row is highlighted,
+// rows 4..8 take the pad button held down while the row is highlighted
+// (with a pad of known layout they show its fixed buttons by name instead),
 // rows 9..12 (language, window size, start-up screen, reduced flashing)
 // change with left, right or decide and are kept in Options.cfg at once,
 // row 13 opens the key settings page, row 14 the controls page, row 15
@@ -256,10 +257,18 @@ void draw_settings(const GameState& gs) {
                    volume_percent(gs.save.se_volume));
   font_draw_format(kRowX, row_y(3), row_colour(3), font, settings_text(gs, SettingsText::kDeadZone), in.pad_dead_zone);
   const int32_t buttons[5] = {in.btn_shot, in.btn_bomb, in.btn_slow, in.btn_pause, in.btn_skip};
+  // A pad of known layout plays through its fixed layout, shown by name.
+  constexpr int kRowButtons[5] = {kKeyShot, kKeyBomb, kKeySlow, kKeyPause, kKeySkip};
   for (int i = 0; i < 5; ++i) {
     const int row = kFirstButtonRow + i;
-    font_draw_format(kRowX, row_y(row), row_colour(row), font,
-                     settings_text(gs, settings_text_after(SettingsText::kPadShot, i)), pad_button_number(buttons[i]));
+    char names[64];
+    if (pad_names_text(kRowButtons[i], names)) {
+      font_draw_format(kRowX, row_y(row), row_colour(row), font,
+                       settings_text(gs, settings_text_after(SettingsText::kPadNamedShot, i)), names);
+    } else {
+      font_draw_format(kRowX, row_y(row), row_colour(row), font,
+                       settings_text(gs, settings_text_after(SettingsText::kPadShot, i)), pad_button_number(buttons[i]));
+    }
   }
   for (int row = kLanguageRow; row <= kBackRow; ++row) {
     font_draw_text(kRowX, row_y(row),

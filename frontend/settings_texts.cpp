@@ -56,6 +56,11 @@ constexpr const char* kJapanese[] = {
     "スティック/十字",
     "F1 / Esc: 閉じる",
     "F1: 操作説明",
+    "パッド入力(ショット)　　  %s",
+    "パッド入力(ボム)　　  %s",
+    "パッド入力(低速)　　  %s",
+    "パッド入力(ポーズ)　　  %s",
+    "パッド入力(会話スキップ)　　  %s",
 };
 
 constexpr const char* kEnglish[] = {
@@ -106,6 +111,11 @@ constexpr const char* kEnglish[] = {
     "stick / D-pad",
     "F1 / Esc: close",
     "F1: controls",
+    "Pad button (shot)      %s",
+    "Pad button (bomb)      %s",
+    "Pad button (focus)      %s",
+    "Pad button (pause)      %s",
+    "Pad button (skip talk)      %s",
 };
 
 static_assert(std::size(kJapanese) == kTextCount, "every settings text in Japanese");

@@ -52,6 +52,11 @@ enum class SettingsText : int {
   kControlsDirections,
   kControlsClose,
   kControlsHint,
+  kPadNamedShot,  // rows 4..8 with a pad of known layout: format with its buttons' names
+  kPadNamedBomb,
+  kPadNamedSlow,
+  kPadNamedPause,
+  kPadNamedSkip,
   kCount
 };
 

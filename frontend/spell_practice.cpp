@@ -1,6 +1,10 @@
 // Screen 8: spell practice. cursor is the row (difficulty 1..4, or 5 for
 // the extra cards), side the character, list_cursor the card; the first
-// decide moves the focus from row and character into the card list.
+// decide moves the focus from row and character into the card list. Once a
+// story run has reached an ordinary attack on a row's difficulty, the row's
+// list goes on past its ten cards with the eight ordinary attacks (list_cursor
+// 11..18, in the order a story run meets them), shown in the cards' place.
+#include <algorithm>
 #include <cstdio>
 
 #include "app/game_state.h"
@@ -10,17 +14,35 @@
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
+#include "save/reached_attacks.h"
 #include "save/save_layout.h"
 
 namespace {
 
 constexpr int kExtraRow = 5;
+constexpr int kStoryCards = 10, kOrdinaryAttacks = 8;
 
-int cards_on_row(int row) { return row == kExtraRow ? 5 : 10; }
+// The ordinary attacks after the cards: 18, 16, ..., 4.
+bool ordinary_line(int row, int line) { return row != kExtraRow && line > kStoryCards; }
+int ordinary_attack(int line) { return 18 - 2 * (line - kStoryCards - 1); }
+
+bool any_ordinary_reached(const GameState& gs, int row) {
+  for (int line = kStoryCards + 1; line <= kStoryCards + kOrdinaryAttacks; ++line)
+    if (attack_reached(gs.reached, row, ordinary_attack(line))) return true;
+  return false;
+}
+
+int cards_on_row(const GameState& gs, int row) {
+  if (row == kExtraRow) return 5;
+  return any_ordinary_reached(gs, row) ? kStoryCards + kOrdinaryAttacks : kStoryCards;
+}
 
 // The story cards follow the order of the records list; the extras are
 // attacks 19..23.
-int card_attack(int row, int card) { return row == kExtraRow ? 18 + card : attack_of_spell_number(card); }
+int card_attack(int row, int card) {
+  if (ordinary_line(row, card)) return ordinary_attack(card);
+  return row == kExtraRow ? 18 + card : attack_of_spell_number(card);
+}
 
 // What the list shows of one card for the character on `side`.
 struct CardView {
@@ -32,6 +54,12 @@ struct CardView {
 };
 
 CardView view_card(const GameState& gs, int row, int card, int side) {
+  if (ordinary_line(row, card)) {
+    // An ordinary attack keeps no history.
+    CardView v{};
+    v.available = v.known = attack_reached(gs.reached, row, ordinary_attack(card));
+    return v;
+  }
   const HistoryCells cells = history_cells(card_attack(row, card), row, side - 1);
   const SaveState& s = gs.save;
   CardView v{};
@@ -59,7 +87,22 @@ void start_card(GameState& gs) {
   m.menu_screen = kMenuStarting;
 }
 
+// An ordinary attack's line, in the place of the card line `card` - 10.
+void draw_ordinary_line(const GameState& gs, int row, int line) {
+  const bool known = view_card(gs, row, line, gs.menu.side).known;
+  const int font = gs.assets.font[10];
+  const int y = 150 + 20 * (line - kStoryCards - 1);
+  const uint32_t colour = known ? white() : grey();
+  font_draw_format(50, y, colour, font, "%s%d", ui_text(gs, UiText::kOrdinaryNumber), ordinary_attack(line));
+  if (known) {
+    font_draw_format(115, y, colour, font, "%s%d", ui_text(gs, UiText::kOrdinaryName), line - kStoryCards);
+  } else {
+    font_draw_text(115, y, ui_text(gs, UiText::kHiddenCard), colour, font);
+  }
+}
+
 void draw_card_line(const GameState& gs, int row, int card) {
+  if (ordinary_line(row, card)) return draw_ordinary_line(gs, row, card);
   const CardView v = view_card(gs, row, card, gs.menu.side);
   const int font = gs.assets.font[10];
   const int y = 150 + 20 * (card - 1);
@@ -84,6 +127,7 @@ void draw_card_comment(const GameState& gs) {
   const MenuState& m = gs.menu;
   const int font = gs.assets.font[10];
   const bool extra = m.cursor == kExtraRow;
+  if (ordinary_line(m.cursor, m.list_cursor)) return;
   if (view_card(gs, m.cursor, m.list_cursor, m.side).practice_captures <= 0) {
     if (extra) return;
     font_draw_text(50, 380, ui_text(gs, UiText::kHiddenCard), white(), font);
@@ -103,7 +147,7 @@ void spell_practice_input(GameState& gs) {
   MenuState& m = gs.menu;
   advance_menu_locks(m);
   int32_t& focused = gs.practice_focus ? m.list_cursor : m.cursor;
-  if (move_vertical(gs, focused, gs.practice_focus ? cards_on_row(m.cursor) : 5)) return;
+  if (move_vertical(gs, focused, gs.practice_focus ? cards_on_row(gs, m.cursor) : 5)) return;
   if (!gs.practice_focus && toggle_horizontal(gs, m.side)) return;
   if (decide_pressed(gs)) {
     // Both decides here set the move lock, not the decide lock, so a
@@ -134,9 +178,15 @@ void draw_spell_practice(const GameState& gs) {
   draw_screen_heading(gs, UiText::kHeadingPractice, UiText::kSubtitlePractice);
   draw_row_label(gs, m.cursor);
   draw_character_choice(gs, !gs.practice_focus);
-  for (int card = 1; card <= cards_on_row(m.cursor); ++card) draw_card_line(gs, m.cursor, card);
+  // The cards, or with the cursor past them the ordinary attacks.
+  const bool ordinary = gs.practice_focus && ordinary_line(m.cursor, m.list_cursor);
+  const int first = ordinary ? kStoryCards + 1 : 1;
+  const int last = ordinary ? kStoryCards + kOrdinaryAttacks : std::min(cards_on_row(gs, m.cursor), kStoryCards);
+  for (int card = first; card <= last; ++card) draw_card_line(gs, m.cursor, card);
+  if (!ordinary && cards_on_row(gs, m.cursor) > kStoryCards)
+    font_draw_text(50, 352, ui_text(gs, UiText::kOrdinaryBelow), white(), font);
   if (gs.practice_focus) {
-    font_draw_text(30, 130 + 20 * m.list_cursor, "→", yellow(), font);
+    font_draw_text(30, 130 + 20 * (m.list_cursor - first + 1), "→", yellow(), font);
     draw_card_comment(gs);
     if (m.cursor == kExtraRow) {
       font_draw_text(50, 320, ui_text(gs, UiText::kUnlockHeading), white(), font);

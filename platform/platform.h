@@ -145,9 +145,38 @@ void snd_set_loop_point(int sound, int ms);  // a looped play restarts here
 
 // 256 bytes, 1 = key down, indexed by the game's key codes (platform/key_codes.h).
 void inp_key_states(uint8_t out[256]);
-// Pad 1: bits 0..3 down, left, right, up; bits 4..15 buttons 1..12.
+// Pad 1 is the first pad plugged in. A raw pad is read by its numbered
+// buttons: bits 0..3 down, left, right, up; bits 4..15 buttons 1..12.
 uint32_t inp_pad_state(int pad);
 void inp_pad_dead_zone(int pad, double zone);
+
+// A pad whose layout is known (a game controller) is read by where its
+// buttons sit instead, one bit per PadButton; its numbered buttons then read
+// as nothing (inp_pad_state 0). The left stick reads as the d-pad beyond the
+// dead zone.
+enum PadButton : int {
+  kPadA,  // the face buttons: bottom, right, left, top
+  kPadB,
+  kPadX,
+  kPadY,
+  kPadBack,
+  kPadGuide,
+  kPadStart,
+  kPadLeftStick,  // the sticks pressed in
+  kPadRightStick,
+  kPadLeftShoulder,
+  kPadRightShoulder,
+  kPadUp,  // the d-pad
+  kPadDown,
+  kPadLeft,
+  kPadRight,
+  kPadButtonCount
+};
+// 1 when pad 1 is a pad of known layout, 0 for a raw pad or none.
+int inp_pad_named(int pad);
+uint32_t inp_pad_named_state(int pad);
+// 1 when the pad in use was unplugged since the last call.
+int inp_take_pad_removed();
 
 // ---- Movie (a movie opened with gfx_load_image is drawn like an image) ---
 

@@ -1,16 +1,12 @@
 #include "save/player_options.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "save/text_file.h"
 
 namespace {
 
@@ -21,24 +17,6 @@ constexpr const char* kKeyOptionNames[kKeyButtonCount] = {
 
 constexpr const char* kStartupNames[3] = {"ask", "fullscreen", "windowed"};
 constexpr const char* kLanguageNames[2] = {"ja", "en"};
-
-// The file is a handful of lines; anything larger is not ours.
-constexpr size_t kMaxFileBytes = 64 * 1024;
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-// "name = value" split at the first '='; false for comments and other lines.
-bool split_line(std::string_view line, std::string_view& name, std::string_view& value) {
-  const size_t eq = line.find('=');
-  if (eq == std::string_view::npos || trim(line).starts_with('#')) return false;
-  name = trim(line.substr(0, eq));
-  value = trim(line.substr(eq + 1));
-  return true;
-}
 
 bool read_int(std::string_view text, int32_t low, int32_t high, int32_t& out) {
   int32_t v = 0;
@@ -69,7 +47,7 @@ bool read_keys(std::string_view text, int32_t (&out)[kKeysPerButton]) {
       const size_t blank = text.find_first_of(" \t");
       const std::string_view word = text.substr(0, blank);
       if (count == kKeysPerButton || !read_int(word, 1, 255, keys[count++])) return false;
-      text = blank == std::string_view::npos ? std::string_view{} : trim(text.substr(blank));
+      text = blank == std::string_view::npos ? std::string_view{} : trim_blanks(text.substr(blank));
     }
     if (count == 0) return false;
   }
@@ -116,33 +94,6 @@ std::vector<std::pair<std::string, std::string>> option_lines(const PlayerOption
   return lines;
 }
 
-// The whole file; "" when there is none, nothing when something else is in
-// its place (a folder, a named pipe, a file too large to be ours), which is
-// then left alone. Opening never waits, so a pipe cannot hang the game.
-std::optional<std::string> read_file(const char* file) {
-  const int fd = ::open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
-  std::optional<std::string> text;
-  struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= kMaxFileBytes) {
-    text.emplace(static_cast<size_t>(st.st_size), '\0');
-    const ssize_t got = pread(fd, text->data(), text->size(), 0);
-    if (got < 0 || static_cast<size_t>(got) != text->size()) text.reset();
-  }
-  ::close(fd);
-  return text;
-}
-
-template <typename Each>
-void for_each_line(std::string_view text, Each each) {
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    each(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-}
-
 }  // namespace
 
 int32_t locale_language(const char* lc_all, const char* lang) {
@@ -153,9 +104,9 @@ int32_t locale_language(const char* lc_all, const char* lang) {
 PlayerOptions load_player_options(const char* file, int32_t default_language) {
   PlayerOptions options;
   options.language = default_language;
-  for_each_line(read_file(file).value_or(""), [&](std::string_view line) {
+  for_each_line(read_own_text_file(file).value_or(""), [&](std::string_view line) {
     std::string_view name, value;
-    if (split_line(line, name, value)) read_option(name, value, options);
+    if (split_option_line(line, name, value)) read_option(name, value, options);
   });
   return options;
 }
@@ -166,7 +117,7 @@ std::string player_options_text(const std::string& current_text, const PlayerOpt
   std::string text;
   for_each_line(current_text, [&](std::string_view line) {
     std::string_view name, value;
-    if (split_line(line, name, value)) {
+    if (split_option_line(line, name, value)) {
       for (size_t i = 0; i < lines.size(); ++i) {
         if (name != lines[i].first) continue;
         if (!written[i]) text += lines[i].first + " = " + lines[i].second + "\n";
@@ -183,17 +134,9 @@ std::string player_options_text(const std::string& current_text, const PlayerOpt
 }
 
 bool store_player_options(const char* file, const PlayerOptions& options) {
-  const std::optional<std::string> current = read_file(file);
+  const std::optional<std::string> current = read_own_text_file(file);
   if (!current) return false;
   const std::string text = player_options_text(*current, options);
   if (text == *current) return true;
-  const std::string temporary = std::string(file) + ".new";
-  std::FILE* out = std::fopen(temporary.c_str(), "w");
-  if (!out) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (std::fclose(out) != 0 || !written || std::rename(temporary.c_str(), file) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return replace_own_text_file(file, text);
 }

@@ -127,6 +127,7 @@ bool file_exists(const char* file) {
 }
 
 void set_save_writes(bool on) { save_writes_on = on; }
+bool save_writes_enabled() { return save_writes_on; }
 
 void ensure_file(const char* file) {
   if (!save_writes_on || file_exists(file)) return;

@@ -29,6 +29,7 @@ void read_cells(const char* file, int first, int count, int32_t* destination);
 // While off, nothing is written or created: a watched replay plays the game
 // without touching the player's records. On at start.
 void set_save_writes(bool on);
+bool save_writes_enabled();
 
 // Writes into an existing file without truncating it; writing past the end
 // extends the file with zero cells. A file that cannot be opened is skipped.

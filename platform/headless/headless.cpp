@@ -41,6 +41,9 @@ struct State {
   std::string fail_prefix;
   uint8_t keys[256] = {};
   uint32_t pad = 0;
+  bool pad_named = false;
+  uint32_t named_buttons = 0;
+  bool pad_removed = false;
   double dead_zone = 0.0;
   int32_t now = 0;
   int blend = 0, blend_param = 255;
@@ -118,6 +121,15 @@ int presented_frames() { return g.presented; }
 void fail_loads_with_prefix(const std::string& prefix) { g.fail_prefix = prefix; }
 void set_key(int code, bool down) { g.keys[code & 255] = down ? 1 : 0; }
 void set_pad(uint32_t bits) { g.pad = bits; }
+void set_named_pad(bool named, uint32_t buttons) {
+  g.pad_named = named;
+  g.named_buttons = named ? buttons : 0;
+}
+void unplug_pad() {
+  g.pad = 0;
+  set_named_pad(false);
+  g.pad_removed = true;
+}
 double pad_dead_zone() { return g.dead_zone; }
 void set_now_ms(int32_t ms) { g.now = ms; }
 void advance_ms(int32_t ms) { g.now += ms; }
@@ -409,7 +421,14 @@ void snd_set_loop_point(int sound, int ms) {
 // ---- Input ------------------------------------------------------------------
 
 void inp_key_states(uint8_t out[256]) { std::memcpy(out, g.keys, 256); }
-uint32_t inp_pad_state(int pad) { return pad == 1 ? g.pad : 0; }
+uint32_t inp_pad_state(int pad) { return pad == 1 && !g.pad_named ? g.pad : 0; }
+int inp_pad_named(int pad) { return pad == 1 && g.pad_named ? 1 : 0; }
+uint32_t inp_pad_named_state(int pad) { return pad == 1 ? g.named_buttons : 0; }
+int inp_take_pad_removed() {
+  const bool removed = g.pad_removed;
+  g.pad_removed = false;
+  return removed ? 1 : 0;
+}
 void inp_pad_dead_zone(int pad, double zone) {
   if (pad == 1) g.dead_zone = zone;
 }

@@ -1,6 +1,9 @@
 // Keyboard and pad. Keys are reported by the game's key codes (PC scan
-// codes); pad 1 is the first joystick present, read raw (axes, hat and
-// buttons as the device numbers them) so any pad works without a mapping.
+// codes). Pad 1 is the first joystick present: one SDL knows the layout of
+// (its game-controller mapping database) is read by where its buttons sit;
+// any other raw (axes, hat and buttons as the device numbers them), so any
+// pad works without a mapping. A pad plugged in while none is in use is
+// taken at once.
 #include <algorithm>
 
 #include "platform/platform.h"
@@ -123,10 +126,16 @@ constexpr KeyPair kKeyPairs[] = {
 
 struct Pad {
   SDL_Joystick* joystick = nullptr;
+  SDL_GameController* controller = nullptr;  // set when the layout is known
   SDL_JoystickID id = -1;
   double dead_zone = 0.6;
+  bool removed = false;  // the pad in use was unplugged since the last look
 };
 Pad pad;
+
+static_assert(int{kPadA} == int{SDL_CONTROLLER_BUTTON_A} && int{kPadStart} == int{SDL_CONTROLLER_BUTTON_START} &&
+                  int{kPadButtonCount} == int{SDL_CONTROLLER_BUTTON_DPAD_RIGHT} + 1,
+              "PadButton follows SDL's button order");
 
 // Keys pressed since the last read. A tap shorter than a frame is pressed and
 // released between two reads, so the keyboard state never shows it; the
@@ -135,12 +144,22 @@ uint8_t pressed_since_read[256] = {};
 
 void open_first_pad() {
   for (int i = 0; i < SDL_NumJoysticks() && !pad.joystick; ++i) {
-    if ((pad.joystick = SDL_JoystickOpen(i))) pad.id = SDL_JoystickInstanceID(pad.joystick);
+    if (SDL_IsGameController(i) && (pad.controller = SDL_GameControllerOpen(i))) {
+      pad.joystick = SDL_GameControllerGetJoystick(pad.controller);
+    } else {
+      pad.joystick = SDL_JoystickOpen(i);
+    }
+    if (pad.joystick) pad.id = SDL_JoystickInstanceID(pad.joystick);
   }
 }
 
 void close_pad() {
-  if (pad.joystick) SDL_JoystickClose(pad.joystick);
+  if (pad.controller) {
+    SDL_GameControllerClose(pad.controller);
+  } else if (pad.joystick) {
+    SDL_JoystickClose(pad.joystick);
+  }
+  pad.controller = nullptr;
   pad.joystick = nullptr;
   pad.id = -1;
 }
@@ -158,22 +177,28 @@ int key_code_for(SDL_Scancode sc) {
 }
 
 void input_init() {
-  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
   open_first_pad();
 }
 
 void input_shutdown() {
   close_pad();
-  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void input_handle_event(const SDL_Event& e) {
   if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
     pressed_since_read[key_code_for(e.key.keysym.scancode)] = 1;  // code 0: a key the game has no code for
-  } else if (e.type == SDL_JOYDEVICEADDED && !pad.joystick) {
+  } else if ((e.type == SDL_JOYDEVICEADDED || e.type == SDL_CONTROLLERDEVICEADDED) && !pad.joystick) {
+    open_first_pad();
+  } else if (e.type == SDL_CONTROLLERDEVICEADDED && !pad.controller &&
+             SDL_JoystickGetDeviceInstanceID(e.cdevice.which) == pad.id) {
+    // The pad in use became known by a mapping added since it was opened.
+    close_pad();
     open_first_pad();
   } else if (e.type == SDL_JOYDEVICEREMOVED && e.jdevice.which == pad.id) {
     close_pad();
+    pad.removed = true;
     open_first_pad();
   }
 }
@@ -194,7 +219,7 @@ void inp_key_states(uint8_t out[256]) {
 }
 
 uint32_t inp_pad_state(int which) {
-  if (which != 1 || !pad.joystick) return 0;
+  if (which != 1 || !pad.joystick || pad.controller) return 0;
   SDL_Joystick* j = pad.joystick;
   const Sint16 x = SDL_JoystickNumAxes(j) > 0 ? SDL_JoystickGetAxis(j, 0) : 0;
   const Sint16 y = SDL_JoystickNumAxes(j) > 1 ? SDL_JoystickGetAxis(j, 1) : 0;
@@ -208,6 +233,29 @@ uint32_t inp_pad_state(int which) {
   for (int b = 0; b < buttons; ++b)
     if (SDL_JoystickGetButton(j, b)) bits |= 1u << (4 + b);
   return bits;
+}
+
+int inp_pad_named(int which) { return which == 1 && pad.controller ? 1 : 0; }
+
+uint32_t inp_pad_named_state(int which) {
+  if (which != 1 || !pad.controller) return 0;
+  SDL_GameController* c = pad.controller;
+  uint32_t bits = 0;
+  for (int b = 0; b < kPadButtonCount; ++b)
+    if (SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b))) bits |= 1u << b;
+  const Sint16 x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+  const Sint16 y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+  if (beyond_dead_zone(y, -1)) bits |= 1u << kPadUp;
+  if (beyond_dead_zone(y, 1)) bits |= 1u << kPadDown;
+  if (beyond_dead_zone(x, -1)) bits |= 1u << kPadLeft;
+  if (beyond_dead_zone(x, 1)) bits |= 1u << kPadRight;
+  return bits;
+}
+
+int inp_take_pad_removed() {
+  const bool removed = pad.removed;
+  pad.removed = false;
+  return removed ? 1 : 0;
 }
 
 void inp_pad_dead_zone(int which, double zone) {

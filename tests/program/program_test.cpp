@@ -68,10 +68,10 @@ TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
       {"--start story:1:0:4294967313", nullptr, "not 'story:1:0:4294967313'"},
       {"--start practice:4294967314:1:0", nullptr, "the practice list has no attack 4294967314 on difficulty 1"},
       {"--start practice:3:4294967297:0", nullptr, "the practice list has no attack 3 on difficulty 4294967297"},
-      // Only the cards the practice list offers: story spell cards on 1..4, extras on 5.
+      // Only the attacks the practice list offers: story attacks on 1..4, extras on 5.
       {"--start practice:24:5:0", nullptr, "--start practice:24:5:0: the practice list has no attack 24 on difficulty 5"},
-      {"--start practice:4:1:0", nullptr, "the practice list has no attack 4 on difficulty 1"},
-      {"--start practice:18:2:0", nullptr, "the practice list has no attack 18 on difficulty 2"},
+      {"--start practice:4:5:0", nullptr, "the practice list has no attack 4 on difficulty 5"},
+      {"--start practice:18:5:0", nullptr, "the practice list has no attack 18 on difficulty 5"},
       {"--start practice:19:2:0", nullptr, "the practice list has no attack 19 on difficulty 2"},
       {"--start practice:3:5:0", nullptr, "the practice list has no attack 3 on difficulty 5"},
       {"--start practice:0:1:0", nullptr, "the practice list has no attack 0 on difficulty 1"},

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,36 @@ TEST_F(ReplayTest, ARunChosenInTheMenusIsWatchedTheSame) {
   for (const char* name : {"score", "graze", "power", "lives", "bombs", "boss_hp", "func_state", "menu_screen"}) {
     EXPECT_EQ(field(watched, name), field(played, name)) << name;
   }
+}
+
+// An ordinary attack a story run has reached, chosen in the practice list
+// past the cards: 演題練習, row Normal, down eleven times to attack 16; shot
+// held through the run; back to the list from the closing menu.
+TEST_F(ReplayTest, APractisedOrdinaryAttackEndsAndIsWatchedToItsEnd) {
+  write("Reached.cfg", "normal = 18 16\n");
+  std::string script = "300 down\n302\n330 shot\n332\n360 down\n362\n390 shot\n392\n";
+  for (int i = 0; i < 11; ++i) script += std::to_string(420 + 6 * i) + " down\n" + std::to_string(422 + 6 * i) + "\n";
+  script += "510 shot\n512\n600 shot\n2200\n2230 shot\n2232\n";
+  write("list.txt", script);
+  ASSERT_EQ(run("--windowed --fast --no-draw --seed 3 --invincible --input list.txt --frames 2400 --dump-state played.json"),
+            0)
+      << read("stderr.txt");
+  const std::string played = read("played.json");
+  EXPECT_EQ(field(played, "menu_screen"), 8) << "back on the practice list";
+  ASSERT_EQ(kept().size(), 1u);
+  const std::string replay = kept()[0];
+  EXPECT_NE(replay.find("-practice-normal-A-attack16.replay"), std::string::npos) << replay;
+  EXPECT_NE(read(replay).find("\nrun practice:16:2:0\n"), std::string::npos);
+  EXPECT_NE(read(replay).find("\nresult cleared 15 "), std::string::npos) << "the attack beaten ends the run";
+  const std::map<std::string, std::string> saves = take_save_files();
+  EXPECT_EQ(saves.at("SpellP.svd"), "") << "no spell card cell written";
+  EXPECT_EQ(saves.at("Spells.svd"), std::string(40, '\0'));
+
+  ASSERT_EQ(watch(replay, "--frames " + std::to_string(frames_of(replay)) + " --dump-state watched.json"), 0)
+      << read("stderr.txt");
+  const std::string watched = read("watched.json");
+  EXPECT_EQ(field(watched, "func_state"), 2) << "watched to its end, then the title";
+  for (const char* name : {"score", "graze", "lives"}) EXPECT_EQ(field(watched, name), field(played, name)) << name;
 }
 
 TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedWithStatusTwo) {

@@ -33,6 +33,11 @@ struct Placed {
 
 std::string shown(int32_t language, SettingsText id) {
   char line[128];
+  // A pad known by name: the longest names of its buttons.
+  if (id >= SettingsText::kPadNamedShot && id <= SettingsText::kPadNamedSkip) {
+    std::snprintf(line, sizeof line, settings_text(language, id), "Y / Back");
+    return line;
+  }
   // The widest values the rows show: 100 %, a dead zone of 1000, pad button 12.
   const int value = id == SettingsText::kDeadZone                                     ? 1000
                     : id == SettingsText::kBgmVolume || id == SettingsText::kSeVolume ? 100
@@ -69,6 +74,8 @@ TEST_F(SettingsFit, EveryTextFitsInBothLanguages) {
   };
   for (int i = static_cast<int>(T::kBgmVolume); i <= static_cast<int>(T::kPadSkip); ++i)
     placed.push_back({static_cast<T>(i), 75, true, kScreenW});
+  for (int i = static_cast<int>(T::kPadNamedShot); i <= static_cast<int>(T::kPadNamedSkip); ++i)
+    placed.push_back({static_cast<T>(i), 75, true, kScreenW});
   for (int i = static_cast<int>(T::kLanguage); i <= static_cast<int>(T::kReduceFlashing); ++i)
     placed.push_back({static_cast<T>(i), 75, true, 392});  // left of the values
   for (int i = static_cast<int>(T::kKeySettings); i <= static_cast<int>(T::kBack); ++i)
@@ -87,6 +94,7 @@ TEST_F(SettingsFit, EveryTextFitsInBothLanguages) {
   // The longest key names the pages show, in their columns.
   EXPECT_LE(460 + font_text_width(brush, "PrintScreen"), kScreenW);
   EXPECT_LE(230 + font_text_width(gothic, "PrintScreen / ScrollLock"), 472);
+  EXPECT_LE(480 + font_text_width(gothic, "Y / Back"), kScreenW);
 }
 
 }  // namespace

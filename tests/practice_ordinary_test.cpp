@@ -1,0 +1,219 @@
+// Practising the ordinary attacks: Reached.cfg, which story runs fill as they
+// reach an ordinary attack, the practice list's lines for them past the
+// cards, and a practice run of one, which ends the fight when the attack
+// ends and leaves the spell card histories alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/options.h"
+#include "app/quick_start.h"
+#include "app/ui_texts.h"
+#include "front_end_fixture.h"
+#include "frontend/screens.h"
+#include "save/reached_attacks.h"
+#include "save/save_file.h"
+#include "save/save_layout.h"
+
+namespace {
+
+std::string text_of(const char* file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_text(const char* file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+class ReachedFileTest : public TempDirTest {};
+
+TEST_F(ReachedFileTest, ReadsLenientlyWhatItCanUse) {
+  const struct {
+    const char* what;
+    const char* text;
+    int difficulty;
+    std::vector<int> reached;
+  } cases[] = {
+      {"one line", "normal = 18 16 14\n", 2, {18, 16, 14}},
+      {"blanks, commas, no final newline, CR", "  hard=  12,10\t8\r", 3, {12, 10, 8}},
+      {"numbers out of the story and words passed over", "easy = 0 19 -4 x 6 16abc 4\n", 1, {6, 4}},
+      {"an unknown difficulty and a comment", "brutal = 18\n# lunatic = 18\nlunatic = 10\n", 4, {10}},
+      {"a repeated line adds", "easy = 18\neasy = 16\n", 1, {18, 16}},
+      {"no '='", "normal 18 16\n", 2, {}},
+  };
+  for (const auto& c : cases) {
+    write_text(kReachedFile, c.text);
+    const ReachedAttacks r = load_reached_attacks(kReachedFile);
+    for (int d = 1; d <= 4; ++d) {
+      for (int attack = 1; attack <= 18; ++attack) {
+        const bool want = d == c.difficulty && std::count(c.reached.begin(), c.reached.end(), attack) > 0;
+        EXPECT_EQ(attack_reached(r, d, attack), want) << c.what << ": " << d << "/" << attack;
+      }
+    }
+  }
+  std::filesystem::remove(kReachedFile);
+  EXPECT_EQ(load_reached_attacks(kReachedFile), ReachedAttacks{});
+}
+
+// A write keeps what the file holds (another session's reaches) and goes
+// through a temporary file; nothing is written when nothing is new, and
+// something else in the file's place is left alone.
+TEST_F(ReachedFileTest, StoringMergesWritesWholeAndOnlyWhenSomethingIsNew) {
+  write_text(kReachedFile, "# mine\nhard = 12\n");
+  ReachedAttacks r;
+  ASSERT_TRUE(mark_attack_reached(r, 2, 16));
+  EXPECT_FALSE(mark_attack_reached(r, 5, 16));
+  EXPECT_FALSE(mark_attack_reached(r, 2, 19));
+  ASSERT_TRUE(store_reached_attacks(kReachedFile, r));
+  EXPECT_TRUE(attack_reached(r, 3, 12)) << "the file's reach is taken in";
+  const std::string text = text_of(kReachedFile);
+  EXPECT_NE(text.find("\neasy =\nnormal = 16\nhard = 12\nlunatic =\n"), std::string::npos) << text;
+  EXPECT_FALSE(std::filesystem::exists(std::string(kReachedFile) + ".new"));
+  EXPECT_EQ(load_reached_attacks(kReachedFile), r);
+
+  write_text(kReachedFile, "normal = 16\nhard = 12\n# a note of the player's\n");
+  ASSERT_TRUE(store_reached_attacks(kReachedFile, r));
+  EXPECT_EQ(text_of(kReachedFile), "normal = 16\nhard = 12\n# a note of the player's\n") << "nothing new: untouched";
+
+  std::filesystem::remove(kReachedFile);
+  std::filesystem::create_directory(kReachedFile);
+  EXPECT_FALSE(store_reached_attacks(kReachedFile, r));
+  EXPECT_TRUE(std::filesystem::is_directory(kReachedFile));
+}
+
+class PracticeOrdinaryTest : public FrontEndFixture {
+ protected:
+  void start(int practice_attack, int difficulty, int first_attack = 18) {
+    StartChoice choice;
+    choice.set = true;
+    choice.practice_mode = practice_attack > 0 ? 1 : 0;
+    choice.practice_attack = practice_attack;
+    choice.difficulty = difficulty;
+    choice.story_first_attack = first_attack;
+    quick_start(*gs, choice);
+    idle(2);
+    ASSERT_EQ(gs->func_state, kSceneGame);
+  }
+  void open_list_on_row(int row) {
+    open_from_main_menu(2);
+    ASSERT_EQ(gs->menu.menu_screen, kMenuPractice);
+    for (int i = 1; i < row; ++i) tap(key::kDown);
+    tap(key::kZ);
+    ASSERT_EQ(gs->practice_focus, 1);
+  }
+  std::vector<headless::DrawCall> draw() {
+    headless::clear_draw_calls();
+    draw_spell_practice(*gs);
+    return headless::draw_calls();
+  }
+};
+
+// Reaching an ordinary attack in a story run notes it for its difficulty; a
+// spell card is not noted, and a watched run (save writes off) notes nothing.
+TEST_F(PracticeOrdinaryTest, AStoryRunNotesTheOrdinaryAttacksItReaches) {
+  start(0, 2, 16);
+  gs->automation.invincible = 1;
+  idle(300);
+  ASSERT_EQ(gs->boss_slots[1].attack_no, 16);
+  EXPECT_TRUE(attack_reached(load_reached_attacks(kReachedFile), 2, 16));
+  EXPECT_NE(text_of(kReachedFile).find("\nnormal = 16\n"), std::string::npos) << text_of(kReachedFile);
+
+  restart();
+  start(0, 3, 15);
+  idle(300);
+  ASSERT_EQ(gs->boss_slots[1].attack_no, 15);
+  EXPECT_FALSE(attack_reached(load_reached_attacks(kReachedFile), 3, 15)) << "a spell card";
+
+  restart();
+  set_save_writes(false);
+  start(0, 4, 14);
+  idle(300);
+  set_save_writes(true);
+  ASSERT_EQ(gs->boss_slots[1].attack_no, 14);
+  EXPECT_FALSE(attack_reached(load_reached_attacks(kReachedFile), 4, 14)) << "watching";
+}
+
+// Past the ten cards come the eight ordinary attacks, once one is reached on
+// the row's difficulty; those not reached show question marks and do not start.
+TEST_F(PracticeOrdinaryTest, TheListGoesOnPastTheCardsWithTheReachedAttacks) {
+  write_text(kReachedFile, "normal = 18 16\n");
+  open_list_on_row(2);
+  auto calls = draw();
+  EXPECT_NE(text_at(calls, 50, 352), nullptr) << "a line says more follow";
+  EXPECT_EQ(text_at(calls, 50, 352)->text, ui_text(kLanguageJapanese, UiText::kOrdinaryBelow));
+  tap(key::kUp);
+  EXPECT_EQ(gs->menu.list_cursor, 18) << "up from the first card wraps to the last attack";
+  calls = draw();
+  EXPECT_EQ(text_at(calls, 50, 150)->text, "演目18");
+  EXPECT_EQ(text_at(calls, 115, 150)->text, "通常攻撃 その1");
+  EXPECT_EQ(text_at(calls, 115, 170)->text, "通常攻撃 その2");
+  EXPECT_EQ(text_at(calls, 50, 290)->text, "演目4");
+  EXPECT_EQ(text_at(calls, 115, 290)->text, ui_text(kLanguageJapanese, UiText::kHiddenCard));
+  EXPECT_EQ(text_at(calls, 115, 290)->colour, gfx_rgb(128, 128, 128));
+  EXPECT_EQ(find_text(calls, "→")->y, 130 + 20 * 8);
+  EXPECT_EQ(text_at(calls, 50, 380), nullptr) << "no comment for an attack";
+
+  tap(key::kDown);
+  EXPECT_EQ(gs->menu.list_cursor, 1);
+  for (int i = 1; i < 13; ++i) tap(key::kDown);
+  ASSERT_EQ(gs->menu.list_cursor, 13);  // attack 14, not reached
+  tap_unlocked(key::kZ);
+  EXPECT_EQ(gs->menu.menu_screen, kMenuPractice);
+  tap(key::kUp);  // attack 16
+  tap_unlocked(key::kZ);
+  EXPECT_EQ(gs->menu.menu_screen, kMenuStarting);
+  EXPECT_EQ(gs->practice_mode, 1);
+  EXPECT_EQ(gs->practice_attack, 16);
+  EXPECT_EQ(gs->difficulty, 2);
+
+  // Another row with nothing reached keeps its ten cards.
+  restart();
+  open_list_on_row(3);
+  tap(key::kUp);
+  EXPECT_EQ(gs->menu.list_cursor, 10);
+  EXPECT_EQ(text_at(draw(), 50, 352), nullptr);
+}
+
+// Practised alone, an ordinary attack plays without the story around it
+// (attack 18 without its dialogue) and ends the fight when it ends; the
+// spell card histories are not touched.
+TEST_F(PracticeOrdinaryTest, APractisedAttackEndsTheRunAndWritesNoCardHistory) {
+  for (const int attack : {18, 16, 4}) {
+    SCOPED_TRACE(attack);
+    restart();
+    start(attack, 2);
+    gs->automation.invincible = 1;
+    const auto spells = bytes_of(kSpellsFile), practice = bytes_of(kSpellPracticeFile);
+    int passes = 0;
+    bool talked = false;
+    while (gs->lives != 0 && passes++ < 60 * 60) {
+      pass({key::kZ});
+      talked = talked || gs->dialogue.talking == 1;
+    }
+    EXPECT_FALSE(talked);
+    EXPECT_EQ(gs->boss_slots[1].finished, 1);
+    EXPECT_EQ(gs->lives, 0) << "the closing menu is open";
+    EXPECT_EQ(bytes_of(kSpellsFile), spells);
+    EXPECT_EQ(bytes_of(kSpellPracticeFile), practice);
+  }
+}
+
+TEST(PracticeOrdinaryStart, StartAcceptsTheOrdinaryAttacksOnTheStoryDifficulties) {
+  const struct {
+    const char* text;
+    bool accepted;
+  } cases[] = {
+      {"practice:16:2:0", true},  {"practice:18:1:1", true}, {"practice:4:4:0", true},
+      {"practice:17:4:1", true},  {"practice:16:5:0", false}, {"practice:19:4:0", false},
+      {"practice:0:2:0", false},
+  };
+  for (const auto& c : cases) {
+    StartChoice choice;
+    EXPECT_EQ(read_start(c.text, choice).empty(), c.accepted) << c.text;
+  }
+}
+
+}  // namespace
