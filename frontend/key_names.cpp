@@ -1,5 +1,7 @@
 #include "frontend/key_names.h"
 
+#include "save/player_options.h"
+
 namespace {
 
 struct KeyName {
@@ -38,4 +40,10 @@ const char* key_name(int32_t code) {
   for (const KeyName& k : kKeyNames)
     if (k.code == code) return k.name;
   return nullptr;
+}
+
+const char* button_key_name(const PlayerOptions& options, int button) {
+  for (int32_t code : options.keys[button])
+    if (const char* name = key_name(code)) return name;
+  return "-";
 }

@@ -6,3 +6,7 @@
 // The key's name ("Z", "L-Shift", "F12", "↑"), or null for a code that is
 // no key the game knows.
 const char* key_name(int32_t code);
+
+struct PlayerOptions;
+// What a hint calls one of the player's buttons: the name of its first key.
+const char* button_key_name(const PlayerOptions& options, int button);

@@ -25,7 +25,9 @@ void choose(GameState& gs) {
     case 1:
       read_cleared_marks(s);
       m.menu_screen = kMenuDifficulty;
-      break;
+      m.side = m.list_cursor = 1;
+      m.cursor = m.chosen_difficulty;  // where the player last chose
+      return;
     case 2:
       read_spell_histories(s);
       read_practice_unlock(s);

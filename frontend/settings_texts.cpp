@@ -36,7 +36,7 @@ constexpr const char* kJapanese[] = {
     "この答えを覚えておく",
     "キー設定",
     "キーを押してください（Escでやめる）",
-    "Z: 変更　X: 消す　←→: 1つ目/2つ目",
+    "%s: 変更　%s: 消す　←→: 1つ目/2つ目",
     "キー設定を初期状態に戻す",
     "設定に戻る",
     "なし",
@@ -56,6 +56,9 @@ constexpr const char* kJapanese[] = {
     "スティック/十字",
     "F1 / Esc: 閉じる",
     "F1: 操作説明",
+    "%sのキーがなくなるので、できません",
+    "%s%s: 値を変える",
+    "Options.cfg に保存できません",
 };
 
 constexpr const char* kEnglish[] = {
@@ -86,7 +89,7 @@ constexpr const char* kEnglish[] = {
     "Remember my answer",
     "Key settings",
     "Press a key (Esc cancels)",
-    "Z: change   X: clear   Left/Right: 1st/2nd",
+    "%s: change   %s: clear   ←→: 1st/2nd",
     "Restore the default keys",
     "Back to the settings",
     "none",
@@ -106,6 +109,9 @@ constexpr const char* kEnglish[] = {
     "stick / D-pad",
     "F1 / Esc: close",
     "F1: controls",
+    "Not done: %s would be left without a key",
+    "%s%s: change the value",
+    "Options.cfg could not be saved",
 };
 
 static_assert(std::size(kJapanese) == kTextCount, "every settings text in Japanese");

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -133,14 +136,48 @@ std::optional<std::string> read_file(const char* file) {
   return text;
 }
 
+// A line ends at LF, CR LF or a lone CR, as each system writes them.
 template <typename Each>
 void for_each_line(std::string_view text, Each each) {
   while (!text.empty()) {
-    const size_t end = text.find('\n');
+    const size_t end = text.find_first_of("\r\n");
     each(text.substr(0, end));
     if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crlf ? 2 : 1));
   }
+}
+
+// The buttons a layout leaves without a key or shares a key with another
+// button (or that name one key twice), a bit each.
+uint32_t broken_buttons(const PlayerOptions& o) {
+  uint32_t broken = 0;
+  for (int b = 0; b < kKeyButtonCount; ++b) {
+    const int32_t(&keys)[kKeysPerButton] = o.keys[b];
+    if (keys[0] == kNoKey && keys[1] == kNoKey) broken |= 1u << b;
+    if (keys[0] != kNoKey && keys[0] == keys[1]) broken |= 1u << b;
+    for (int other = b + 1; other < kKeyButtonCount; ++other) {
+      for (int32_t k : keys) {
+        if (k == kNoKey) continue;
+        if (k == o.keys[other][0] || k == o.keys[other][1]) broken |= 1u << b | 1u << other;
+      }
+    }
+  }
+  return broken;
+}
+
+// "path" itself, or the file a symbolic link there leads to (through a few
+// links at most), so that writing keeps the link and changes what it points to.
+std::string written_path(const char* file) {
+  namespace fs = std::filesystem;
+  fs::path path(file);
+  std::error_code ec;
+  for (int hop = 0; hop < 8 && fs::is_symlink(path, ec); ++hop) {
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path.string();
 }
 
 }  // namespace
@@ -157,7 +194,29 @@ PlayerOptions load_player_options(const char* file, int32_t default_language) {
     std::string_view name, value;
     if (split_line(line, name, value)) read_option(name, value, options);
   });
+  repair_key_layout(options);
   return options;
+}
+
+bool repair_key_layout(PlayerOptions& options) {
+  static constexpr PlayerOptions kDefaults;
+  bool repaired = false;
+  // Each round gives the broken buttons their defaults; a default can clash
+  // with a key the player gave another button, which breaks that one in turn.
+  for (uint32_t broken; (broken = broken_buttons(options)) != 0; repaired = true) {
+    bool changed = false;
+    for (int b = 0; b < kKeyButtonCount; ++b) {
+      int32_t(&keys)[kKeysPerButton] = options.keys[b];
+      const int32_t(&defaults)[kKeysPerButton] = kDefaults.keys[b];
+      if (!((broken >> b) & 1u) || std::equal(std::begin(keys), std::end(keys), std::begin(defaults))) continue;
+      std::copy(std::begin(defaults), std::end(defaults), keys);
+      changed = true;
+    }
+    // Buttons on their defaults alone never clash; should they, the whole
+    // default layout is whole.
+    if (!changed) std::memcpy(options.keys, kDefaults.keys, sizeof options.keys);
+  }
+  return repaired;
 }
 
 std::string player_options_text(const std::string& current_text, const PlayerOptions& options) {
@@ -183,15 +242,19 @@ std::string player_options_text(const std::string& current_text, const PlayerOpt
 }
 
 bool store_player_options(const char* file, const PlayerOptions& options) {
-  const std::optional<std::string> current = read_file(file);
+  const std::string path = written_path(file);
+  const std::optional<std::string> current = read_file(path.c_str());
   if (!current) return false;
-  const std::string text = player_options_text(*current, options);
+  // A layout that locks a button out is never kept.
+  PlayerOptions whole = options;
+  repair_key_layout(whole);
+  const std::string text = player_options_text(*current, whole);
   if (text == *current) return true;
-  const std::string temporary = std::string(file) + ".new";
+  const std::string temporary = path + ".new";
   std::FILE* out = std::fopen(temporary.c_str(), "w");
   if (!out) return false;
   const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (std::fclose(out) != 0 || !written || std::rename(temporary.c_str(), file) != 0) {
+  if (std::fclose(out) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
     return false;
   }

@@ -235,6 +235,46 @@ TEST_F(ReplayTest, TheReplayMenuWatchesKeepsAndDeletes) {
   EXPECT_EQ(field(read("edit.json"), "replay_entries"), 1);
 }
 
+// A watch chosen in the menu and paused, then stepped, by the script still
+// ends after --frames passes, unpaced as well: a paused frame is a pass.
+TEST_F(ReplayTest, APausedOrSteppedWatchEndsAtItsFrames) {
+  fs::create_directories(dir_ / "replays");
+  fs::copy_file(std::string(YOSE_REPLAY_SUITE_DIR) + "/attack-12-lunatic-A.replay",
+                dir_ / "replays/20261201-101010-story-lunatic-A.replay");
+  // Watch (shot) at pass 8, pause (shot) at 40, step (bomb) at 60 and 80.
+  write("watch.txt", "8 shot\n10\n40 shot\n42\n60 bomb\n62\n80 bomb\n82\n");
+  for (const char* how : {"--fast --no-draw", "--fast", ""}) {
+    SCOPED_TRACE(how);
+    ASSERT_EQ(run(std::string("--windowed ") + how +
+                      " --start replays --input watch.txt --frames 150 --dump-state paused.json",
+                  60),
+              0)
+        << read("stderr.txt");
+    const std::string dump = read("paused.json");
+    EXPECT_EQ(field(dump, "passes"), 150);
+    EXPECT_EQ(field(dump, "watching"), 1);
+    // Watched from pass 9 to the pause at 40, then two steps.
+    EXPECT_EQ(field(dump, "replay_frame"), 40 - 9 + 2);
+    take_save_files();
+  }
+}
+
+// At 8x eight game frames run in each paced 60 Hz frame: 480 game frames
+// take an eighth of the time they take at 1x, less the start-up.
+TEST_F(ReplayTest, FastForwardIsFasterByItsSpeed) {
+  const std::string suite = std::string(YOSE_REPLAY_SUITE_DIR) + "/attack-12-lunatic-A.replay";
+  const auto seconds_at = [&](const char* speed) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(run("--windowed --no-draw --replay '" + suite + "' --frames 480 --speed " + speed, 60), 0)
+        << read("stderr.txt");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double once = seconds_at("1");
+  const double eight = seconds_at("8");
+  EXPECT_GT(once, 7.5) << "paced at 60 Hz";
+  EXPECT_GT(once / eight, 3.0) << once << " s at 1x, " << eight << " s at 8x";
+}
+
 // A named pipe in the place of a file read or written before the window
 // opens is refused at once: nothing waits for its other end.
 TEST_F(ReplayTest, NamedPipesAreRefusedBeforeTheWindowOpens) {
