@@ -9,7 +9,8 @@
 #include "platform/platform.h"
 
 namespace {
-constexpr int kLabelTopY = 40;
+// Above the pause and game-over menus, whose titles start at y 210.
+constexpr int kLabelOverMenuY = 170;
 }  // namespace
 
 void draw_replay_view(const GameState& gs) {
@@ -21,9 +22,9 @@ void draw_replay_view(const GameState& gs) {
                             (v.paused ? replay_text_for(gs, ReplayText::kPaused) : speed);
   const uint32_t gold = gfx_rgb(255, 220, 120), white = gfx_rgb(255, 255, 255);
   // The pause and game-over menus put their last item where the label
-  // stands: while one shows, the label goes up to the top of the field.
+  // stands: while one shows, the label goes above the menu.
   const bool menu_shown = gs.pause_overlay != 0 || gs.game_over_overlay != 0;
-  font_draw_text(40, menu_shown ? kLabelTopY : 424, label.c_str(), gold, gs.assets.font[8]);
+  font_draw_text(40, menu_shown ? kLabelOverMenuY : 424, label.c_str(), gold, gs.assets.font[8]);
   const auto key = [&](int button) { return button_key_name(gs.player_options, button); };
   char help[160];
   std::snprintf(help, sizeof help, replay_text_for(gs, ReplayText::kHelp), key(kKeyShot), key(kKeyBomb), key(kKeyLeft),

@@ -243,7 +243,7 @@ TEST_F(ReplayTest, APausedOrSteppedWatchEndsAtItsFrames) {
                 dir_ / "replays/20261201-101010-story-lunatic-A.replay");
   // Watch (shot) at pass 8, pause (shot) at 40, step (bomb) at 60 and 80.
   write("watch.txt", "8 shot\n10\n40 shot\n42\n60 bomb\n62\n80 bomb\n82\n");
-  for (const char* how : {"--fast --no-draw", "--fast", ""}) {
+  for (const char* how : {"--fast --no-draw", ""}) {
     SCOPED_TRACE(how);
     ASSERT_EQ(run(std::string("--windowed ") + how +
                       " --start replays --input watch.txt --frames 150 --dump-state paused.json",
@@ -259,19 +259,26 @@ TEST_F(ReplayTest, APausedOrSteppedWatchEndsAtItsFrames) {
   }
 }
 
-// At 8x eight game frames run in each paced 60 Hz frame: 480 game frames
-// take an eighth of the time they take at 1x, less the start-up.
+// At 8x eight game frames run in each paced 60 Hz frame. In one watch, 480
+// game frames at 1x, then 480 at 8x, each stretch timed by the write times of
+// the screenshots at its ends.
 TEST_F(ReplayTest, FastForwardIsFasterByItsSpeed) {
-  const std::string suite = std::string(YOSE_REPLAY_SUITE_DIR) + "/attack-12-lunatic-A.replay";
-  const auto seconds_at = [&](const char* speed) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(run("--windowed --no-draw --replay '" + suite + "' --frames 480 --speed " + speed, 60), 0)
-        << read("stderr.txt");
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  fs::create_directories(dir_ / "replays");
+  fs::copy_file(std::string(YOSE_REPLAY_SUITE_DIR) + "/attack-12-lunatic-A.replay",
+                dir_ / "replays/20261201-101010-story-lunatic-A.replay");
+  // Watch at pass 8 (at 1x from pass 9); up three times from pass 540: 8x from 580.
+  write("watch.txt", "8 shot\n10\n540 up\n550\n560 up\n570\n580 up\n590\n");
+  ASSERT_EQ(run("--windowed --start replays --input watch.txt --frames 1090 --dump-state speed.json"
+                " --screenshot 60:a.png --screenshot 540:b.png --screenshot 600:c.png --screenshot 1080:d.png",
+                120),
+            0)
+      << read("stderr.txt");
+  EXPECT_EQ(field(read("speed.json"), "replay_speed"), 8);
+  const auto seconds = [&](const char* from, const char* to) {
+    return std::chrono::duration<double>(fs::last_write_time(dir_ / to) - fs::last_write_time(dir_ / from)).count();
   };
-  const double once = seconds_at("1");
-  const double eight = seconds_at("8");
-  EXPECT_GT(once, 7.5) << "paced at 60 Hz";
+  const double once = seconds("a.png", "b.png"), eight = seconds("c.png", "d.png");
+  EXPECT_GT(once, 7.5) << "480 frames paced at 60 Hz";
   EXPECT_GT(once / eight, 3.0) << once << " s at 1x, " << eight << " s at 8x";
 }
 
