@@ -123,8 +123,8 @@ constexpr Table kJapanese = {
     {UiText::kNo, "いいえ"},
 
     {UiText::kScreenshotSaved, "スクリーンショットを保存しました: "},
-    {UiText::kScreenshotNoFolder, "スクリーンショットを保存できません: screenshots フォルダを作れません"},
-    {UiText::kScreenshotNotWritten, "スクリーンショットを保存できません: 書き込めませんでした"},
+    {UiText::kScreenshotNoFolder, "スクリーンショット保存失敗: フォルダを作れません"},
+    {UiText::kScreenshotNotWritten, "スクリーンショット保存失敗: 書き込めませんでした"},
 };
 
 // The show is a broadcast comedy panel: a run goes on air, practice is a

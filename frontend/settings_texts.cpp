@@ -57,7 +57,7 @@ constexpr const char* kJapanese[] = {
     "F1 / Esc: 閉じる",
     "F1: 操作説明",
     "%sのキーがなくなるので、できません",
-    "%s%s: 値を変える",
+    "%s%s: 変える",
     "Options.cfg に保存できません",
 };
 
@@ -110,7 +110,7 @@ constexpr const char* kEnglish[] = {
     "F1 / Esc: close",
     "F1: controls",
     "Not done: %s would be left without a key",
-    "%s%s: change the value",
+    "%s%s: change",
     "Options.cfg could not be saved",
 };
 

@@ -190,11 +190,11 @@ TEST_F(PlayerHintsTest, VolumeRowsStepSidewaysAtOnce) {
   double kept[2] = {};
   config.read(reinterpret_cast<char *>(kept), sizeof kept);
   EXPECT_EQ(kept[1], 255.0 - kVolumeStep) << "kept at once";
-  EXPECT_EQ(drawn_with("change the value"), "←→: change the value");
+  EXPECT_EQ(drawn_with(": change"), "←→: change");
   pass({key::kDown});
   pass();
   pass({key::kDown});
-  EXPECT_EQ(drawn_with("change the value"), "") << "only on the value rows";
+  EXPECT_EQ(drawn_with(": change"), "") << "only on the value rows";
 }
 
 // A change Options.cfg cannot keep (here a folder in its place) is told.
