@@ -11,6 +11,7 @@
 #include "app/replay_file.h"
 #include "app/replay_view.h"
 #include "app/screenshot_key.h"
+#include "app/state_dump.h"
 #include "app/ui_texts.h"
 #include "front_end_fixture.h"
 #include "frontend/screens.h"
@@ -63,6 +64,11 @@ Replay replay_of(int practice_attack, int difficulty, RunEnding ending, int atta
 
 TEST_F(PlayerHintsTest, EveryHintNamesThePlayersKeys) {
   remap();
+  const std::string dump = state_dump_json(*gs, 0);
+  EXPECT_NE(dump.find("\"keys\": {\"up\": [200], \"down\": [208], \"left\": [203], \"right\": [205], "
+                      "\"shot\": [30], \"bomb\": [44], \"slow\": [42, 54]"),
+            std::string::npos)
+      << dump;
   open_item(4, kKeyA);  // the replay menu
   ASSERT_EQ(gs->menu.menu_screen, kMenuReplays);
   EXPECT_EQ(drawn_with(":watch"), "A:watch  Z:back  L-Shift:keep  L-Ctrl:delete");
