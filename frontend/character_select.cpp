@@ -25,13 +25,12 @@ void character_select_input(GameState& gs) {
   if (decide_pressed(gs)) {
     accept_decide(gs);
     choose_player_character(gs, m.cursor - 1);
-    m.chosen_character = m.cursor;
     m.menu_screen = kMenuStarting;
     m.cursor = 1;
   } else if (cancel_pressed(gs)) {
     accept_cancel(gs);
     m.menu_screen = kMenuDifficulty;
-    m.cursor = m.chosen_difficulty;
+    m.cursor = 1;
   }
 }
 

@@ -26,8 +26,8 @@ void difficulty_select_input(GameState& gs) {
   if (move_vertical(gs, m.cursor, 4)) return;
   if (decide_pressed(gs)) {
     accept_decide(gs);
-    gs.difficulty = m.chosen_difficulty = m.cursor;
-    m.cursor = m.chosen_character;
+    gs.difficulty = m.cursor;
+    m.cursor = 1;
     m.menu_screen = kMenuCharacter;
   } else if (cancel_pressed(gs)) {
     accept_cancel(gs);

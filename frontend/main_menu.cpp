@@ -25,9 +25,7 @@ void choose(GameState& gs) {
     case 1:
       read_cleared_marks(s);
       m.menu_screen = kMenuDifficulty;
-      m.side = m.list_cursor = 1;
-      m.cursor = m.chosen_difficulty;  // where the player last chose
-      return;
+      break;
     case 2:
       read_spell_histories(s);
       read_practice_unlock(s);

@@ -14,10 +14,6 @@ struct MenuState {
   int32_t editing = 0;
   int32_t title_slide = 0;  // 0 shown, 1 leaving upward, 2 coming back, 3 hidden
   int32_t title_slide_offset = 0;
-  // The story run's difficulty (1..4) and character (1 = A, 2 = B) the player
-  // last chose, where those screens' cursors start; kept for the session.
-  int32_t chosen_difficulty = 1;
-  int32_t chosen_character = 1;
 };
 
 // Leaves menu_screen and transition_frames alone.

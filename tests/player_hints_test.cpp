@@ -1,7 +1,7 @@
 // What the front end tells the player: hints that name the keys the player
 // has set, the replay list's rows, Escape as a way back on every menu, the
-// volume rows stepped sideways, the cursors that remember the last choice,
-// and the lines that say why a change was refused or not kept.
+// volume rows stepped sideways, and the lines that say why a change was
+// refused or not kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -155,31 +155,6 @@ TEST_F(PlayerHintsTest, EscapeGoesBackOnEveryMenu) {
   ASSERT_EQ(gs->menu.menu_screen, kMenuCharacter);
   pass({key::kEscape});
   EXPECT_EQ(gs->menu.menu_screen, kMenuDifficulty);
-}
-
-TEST_F(PlayerHintsTest, DifficultyAndCharacterStartWhereThePlayerLastChose) {
-  open_item(1);
-  tap(key::kDown);
-  tap(key::kDown);  // Hard
-  tap_unlocked(key::kZ);
-  ASSERT_EQ(gs->menu.menu_screen, kMenuCharacter);
-  tap(key::kRight);  // B
-  EXPECT_EQ(gs->menu.cursor, 2);
-  tap_unlocked(key::kX);
-  EXPECT_EQ(gs->menu.cursor, 3) << "back on the difficulty just chosen";
-  tap_unlocked(key::kZ);
-  EXPECT_EQ(gs->menu.cursor, 1) << "no character chosen yet";
-  tap(key::kRight);
-  tap_unlocked(key::kZ);
-  ASSERT_EQ(gs->menu.menu_screen, kMenuStarting);
-  // As after a run: the title menu again.
-  gs->menu.menu_screen = kMenuMain;
-  gs->menu.cursor = 1;
-  idle(15);
-  tap_unlocked(key::kZ);
-  EXPECT_EQ(gs->menu.cursor, 3);
-  tap_unlocked(key::kZ);
-  EXPECT_EQ(gs->menu.cursor, 2);
 }
 
 // Left and right step a volume at once, with the effect played at the new
