@@ -7,6 +7,7 @@
 #include "app/input.h"
 #include "app/pacing.h"
 #include "app/replay_view.h"
+#include "app/screenshot_key.h"
 #include "boss/boss_slot.h"
 #include "boss/dialogue_state.h"
 #include "boss/encounter_state.h"
@@ -54,6 +55,7 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
   ReachedAttacks reached;        // Reached.cfg, as the practice list last read it
   MenuState menu;
   ControlsState controls;  // the controls page and the key settings page
+  ScreenshotNote screenshot_note;
 
   // Loading screen and front-end fades.
   int32_t load_timer = 0;

@@ -14,6 +14,19 @@ void sample_keys(InputState& in, const uint8_t key_states[256], const KeyLayout&
   }
 }
 
+uint32_t buttons_held_now(const InputState& in, const KeyLayout& layout, const uint8_t key_states[256],
+                          uint32_t pad_bits) {
+  const int32_t bits[kKeyScreenshot] = {in.btn_up,   in.btn_down, in.btn_left, in.btn_right, in.btn_shot,
+                                        in.btn_bomb, in.btn_slow, in.btn_skip, in.btn_pause};
+  uint32_t held = 0;
+  for (int b = 0; b < kKeyButtonCount; ++b) {
+    bool down = b < kKeyScreenshot && static_cast<uint32_t>(bits[b]) <= 15u && ((pad_bits >> bits[b]) & 1u);
+    for (int32_t k : layout[b]) down = down || (k > 0 && k < 256 && key_states[k] == 1);
+    if (down) held |= 1u << b;
+  }
+  return held;
+}
+
 void sample_pad(InputState& in, uint32_t pad_bits) {
   for (int i = 0; i < 16; ++i) in.pad_hold[i] = (pad_bits >> i) & 1u ? saturating_increment(in.pad_hold[i]) : 0;
 

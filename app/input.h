@@ -38,6 +38,11 @@ using KeyLayout = int32_t[kKeyButtonCount][kKeysPerButton];
 // KeyButton) are held besides whatever the keys say: an input script's or a
 // replay's buttons, which name the buttons and not the keys that drive them.
 void sample_keys(InputState& in, const uint8_t key_states[256], const KeyLayout& layout, uint32_t buttons = 0);
+// The buttons held now, a bit per KeyButton, read straight from the keys
+// through the player's layout and from pad 1 through its buttons: what
+// steers a watched replay, whose own buttons drive the game's counters.
+uint32_t buttons_held_now(const InputState& in, const KeyLayout& layout, const uint8_t key_states[256],
+                          uint32_t pad_bits);
 // Samples pad 1 and merges the keyboard's buttons into it.
 void sample_pad(InputState& in, uint32_t pad_bits);
 // -1 for a bit above 15 (or negative), which no button can reach.

@@ -148,13 +148,6 @@ bool load_input_script(const std::string& path, InputScript& out, std::string& e
          parse_input_script(text, path, out, error);
 }
 
-void script_key_states(uint32_t buttons, uint8_t (&keys)[256]) {
-  static constexpr PlayerOptions kDefaults;
-  std::fill(std::begin(keys), std::end(keys), uint8_t{0});
-  for (int b = 0; b < kKeyButtonCount; ++b)
-    if ((buttons >> b) & 1u) keys[kDefaults.keys[b][0]] = 1;
-}
-
 uint32_t script_buttons_at(InputScript& script, int64_t pass) {
   while (script.next < script.entries.size() && script.entries[script.next].frame <= pass)
     script.current = script.entries[script.next++].held;

@@ -64,9 +64,6 @@ std::string button_list(uint32_t held);
 
 // Buttons held at `pass`; passes must be asked for in increasing order.
 uint32_t script_buttons_at(InputScript& script, int64_t pass);
-// The keyboard as the default layout shows `buttons` held, for what reads
-// keys rather than buttons (the keys that steer a watched replay).
-void script_key_states(uint32_t buttons, uint8_t (&keys)[256]);
 
 // The logical buttons the sampled counters show as held, with the screenshot key.
 uint32_t held_buttons(const InputState& in);

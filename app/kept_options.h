@@ -7,7 +7,9 @@
 
 struct GameState;
 
-// Writes gs.player_options into Options.cfg when that changes what it holds.
-void keep_player_options(const GameState& gs);
+// Writes gs.player_options into Options.cfg when that changes what it holds;
+// whether that failed stays in gs.controls.options_unsaved for the settings
+// screen to tell.
+void keep_player_options(GameState& gs);
 // The player chose a language in the settings: from now on it is kept.
 void choose_language(GameState& gs, int32_t language);

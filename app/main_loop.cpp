@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/game_state.h"
 #include "app/input_script.h"
@@ -69,7 +70,8 @@ bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool*
   if (held) *held = held_buttons(gs.input);
   run_scene(gs);
   draw_controls_page(gs);
-  frame_pacing(gs.pace, may_sleep);
+  draw_screenshot_note(gs);
+  if (input.paced) frame_pacing(gs.pace, may_sleep);
   *presented = false;
   if (gs.func_state == kSceneQuit) return false;
   if (gs.func_state != kSceneGameSetUp) {
@@ -78,4 +80,19 @@ bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool*
     screenshot_key(gs);
   }
   return true;
+}
+
+void main_loop_still_pass(GameState& gs, bool may_sleep) {
+  // Drawing keeps counters of its own, so it draws a copy: the watched run
+  // must go on exactly as it was left. Made once, never per frame.
+  static const std::unique_ptr<GameState> still = std::make_unique<GameState>();
+  if (gs.func_state == kSceneGame) {
+    *still = gs;
+    draw_frame(*still);
+    draw_fps(gs.pace, gs.assets);
+    draw_replay_view(*still);
+  }
+  draw_screenshot_note(gs);
+  frame_pacing(gs.pace, may_sleep);
+  gfx_flip();
 }

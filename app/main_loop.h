@@ -15,6 +15,9 @@ struct PassInput {
   const uint8_t* key_states;  // 256 bytes
   uint32_t pad_bits;
   uint32_t buttons = 0;  // held besides the keys, a bit per KeyButton
+  // false for the undrawn game frames of a fast-forward: the pacing counts
+  // the drawn 60 Hz frames only, so N game frames run in one of them.
+  bool paced = true;
 };
 
 // Runs one whole pass, the screenshot key included. Returns false once the
@@ -23,3 +26,7 @@ struct PassInput {
 // the logical buttons the pass sampled as held, named through the pad layout
 // as it stood before the scene could change it.
 bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool* presented, uint32_t* held = nullptr);
+
+// A pass of a paused watch: the game frame as it stands drawn and presented
+// again, paced, with nothing of the game changed.
+void main_loop_still_pass(GameState& gs, bool may_sleep);

@@ -144,19 +144,16 @@ bool close_outputs(const Options& options, const GameState& gs, int64_t passes, 
   return complete;
 }
 
-// While a replay is watched, the player's keys (or the input script's) steer
-// the watching, and Escape leaves it.
-void watching_keys(ReplaySession& session, GameState& gs, InputScript* script, int64_t pass, bool& escape_held) {
+// While a replay is watched, the player's buttons (or the input script's)
+// steer the watching; the pause button, or Escape whatever the layout,
+// leaves it.
+void watching_buttons(ReplaySession& session, GameState& gs, InputScript* script, int64_t pass) {
+  if (script) return watch_buttons(session, gs, script_buttons_at(*script, pass));
   uint8_t live[256];
-  if (script) {
-    script_key_states(script_buttons_at(*script, pass), live);
-  } else {
-    inp_key_states(live);
-  }
-  const bool escape = live[key::kEscape] == 1;
-  if (escape && !escape_held) stop_watching(session, gs);
-  escape_held = escape;
-  if (session.watching) watch_keys(session, gs, live);
+  inp_key_states(live);
+  uint32_t held = buttons_held_now(gs.input, gs.player_options.keys, live, inp_pad_state(1));
+  if (live[key::kEscape] == 1) held |= 1u << kKeyPause;
+  watch_buttons(session, gs, held);
 }
 
 // The buttons of the coming pass: the watched replay's, the script's, or the
@@ -239,14 +236,23 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
     open_replay_menu(gs);
   }
   int64_t passes = 0;
-  bool escape_held = false, matched = true, going = true;
+  bool matched = true, going = true;
   FocusPause focus;
   uint8_t keys[256];
   while (going && !quit_signalled && sys_pump() == 0) {
-    if (session.watching) watching_keys(session, gs, script, passes, escape_held);
-    // A watched replay runs several game frames a drawn frame, or none while paused.
+    if (session.watching) watching_buttons(session, gs, script, passes);
+    // A watched replay runs several game frames a drawn frame, or none while
+    // paused; a paused frame is still drawn and counted as a pass, so --frames
+    // ends a paused watch too.
     const int count = session.watching ? watch_passes(session) : 1;
-    if (count == 0 && !options.fast) sys_sleep_ms(16);
+    if (count == 0) {
+      if ((options.frames >= 0 && passes >= options.frames) || gfx_clear() != 0) break;
+      if (!options.no_draw) gfx_set_drawing(1);
+      main_loop_still_pass(gs, !options.fast);
+      save_screenshots(options, passes, outputs);
+      ++passes;
+      continue;
+    }
     for (int i = 0; i < count && going; ++i) {
       // Only the last of them is drawn, and paced.
       const bool drawn = i + 1 == count;
@@ -258,6 +264,7 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
       replay_before_pass(session, gs);
       PassInput input;
       pass_buttons(session, gs, script, passes, keys, input, focus);
+      input.paced = drawn;
       bool presented = false;
       uint32_t held = 0;
       going = main_loop_pass(gs, input, drawn && !options.fast, &presented, &held);

@@ -116,8 +116,8 @@ void restore_snapshot(ReplaySession& s, GameState& gs, const ReplaySnapshot& sna
   show_view(s, gs);
 }
 
-bool pressed(const ReplaySession& s, const uint8_t (&live)[256], int key) {
-  return live[key] == 1 && s.keys_before[key] != 1;
+bool pressed(const ReplaySession& s, uint32_t held, int button) {
+  return ((held & ~s.buttons_before) >> button) & 1u;
 }
 
 }  // namespace
@@ -142,21 +142,22 @@ void start_watching(ReplaySession& s, GameState& gs, const Replay& replay, const
   show_view(s, gs);
 }
 
-void watch_keys(ReplaySession& s, GameState& gs, const uint8_t (&live)[256]) {
+void watch_buttons(ReplaySession& s, GameState& gs, uint32_t held) {
   if (!s.keys_seen) {
     // The decide that chose the replay may still be held.
-    std::copy(std::begin(live), std::end(live), s.keys_before);
+    s.buttons_before = held;
     s.keys_seen = true;
     return;
   }
+  if (pressed(s, held, kKeyPause)) return stop_watching(s, gs);
   const int32_t* const speed = std::find(std::begin(kSpeeds), std::end(kSpeeds), s.speed);
-  if (pressed(s, live, key::kUp) && speed + 1 < std::end(kSpeeds)) s.speed = speed[1];
-  if (pressed(s, live, key::kDown) && speed > std::begin(kSpeeds)) s.speed = speed[-1];
-  if (pressed(s, live, key::kZ)) s.paused = !s.paused;
-  if (pressed(s, live, key::kX)) s.step = s.paused = true;
-  if (pressed(s, live, key::kLeft)) jump_back(s, gs);
-  if (pressed(s, live, key::kRight)) jump_on(s, gs);
-  std::copy(std::begin(live), std::end(live), s.keys_before);
+  if (pressed(s, held, kKeyUp) && speed + 1 < std::end(kSpeeds)) s.speed = speed[1];
+  if (pressed(s, held, kKeyDown) && speed > std::begin(kSpeeds)) s.speed = speed[-1];
+  if (pressed(s, held, kKeyShot)) s.paused = !s.paused;
+  if (pressed(s, held, kKeyBomb)) s.step = s.paused = true;
+  if (pressed(s, held, kKeyLeft)) jump_back(s, gs);
+  if (pressed(s, held, kKeyRight)) jump_on(s, gs);
+  s.buttons_before = held;
   show_view(s, gs);
 }
 
@@ -240,5 +241,9 @@ void stop_watching(ReplaySession& s, GameState& gs, const std::string& message) 
   gs.replay_view = ReplayView{};
   set_save_writes(true);
   return_to_title(gs);
-  if (s.from_menu) open_replay_menu(gs, message);
+  if (!s.from_menu) return;
+  open_replay_menu(gs, message);
+  // The Escape that left, still down, reads as a fresh press on the menu.
+  gs.menu.decide_lock = 1;
+  gs.menu.decide_lock_frames = 0;
 }

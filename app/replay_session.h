@@ -44,8 +44,8 @@ struct ReplaySession {
   bool paused = false, step = false;
   bool seeking = false;  // playing on undrawn to the next attack's start
   int32_t last_attack = -1;
-  uint8_t keys_before[256] = {};  // the player's keys at the last look, for presses
-  bool keys_seen = false;         // a key held as the watching starts is no press
+  uint32_t buttons_before = 0;  // the player's buttons at the last look, for presses
+  bool keys_seen = false;       // a button held as the watching starts is no press
   // Sized when the watching starts, so that taking one never allocates.
   std::vector<ReplaySnapshot> snapshots;
 };
@@ -55,11 +55,12 @@ struct ReplaySession {
 // watching ends.
 void start_watching(ReplaySession& s, GameState& gs, const Replay& replay, const std::string& file, int32_t speed = 1);
 
-// The player's keys while watching, with `live` the keyboard now: Z pauses
-// and goes on, X steps one frame (pausing first), Up and Down change the
-// speed, Left jumps back to the start of the attack (or the one before, in
-// its first second), Right on to the next attack.
-void watch_keys(ReplaySession& s, GameState& gs, const uint8_t (&live)[256]);
+// The player's buttons while watching, with `held` a bit per KeyButton held
+// now: shot pauses and goes on, bomb steps one frame (pausing first), up and
+// down change the speed, left jumps back to the start of the attack (or the
+// one before, in its first second), right on to the next attack, and pause
+// leaves the watching.
+void watch_buttons(ReplaySession& s, GameState& gs, uint32_t held);
 // Game frames to run for the coming drawn frame: the speed, 0 while paused,
 // 1 for a step, a batch while seeking. Only the last of them is drawn.
 int watch_passes(ReplaySession& s);

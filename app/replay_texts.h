@@ -8,11 +8,12 @@ enum class ReplayText {
   kLabel,        // the corner label while a replay plays
   kPaused,       // after the label while paused
   kSpeedFormat,  // "x%d", the speed after the label
-  kHelp,         // the keys while watching, one line along the bottom
+  kHelp,         // the keys while watching, one line along the bottom: the keys of shot, bomb,
+                 // left, right, up, down and pause
   kMenuItem,     // the main menu's entry
   kHeading,      // the replay menu's English heading and Japanese subtitle
   kSubheading,
-  kMenuHelp,     // the keys of the replay menu
+  kMenuHelp,     // the keys of the replay menu: of shot, bomb, slow and skip
   kNone,         // no replay kept
   kStory,
   kPractice,
@@ -20,7 +21,7 @@ enum class ReplayText {
   kLost,
   kLeft,
   kAttackFormat,  // "%d": the attack reached
-  kCardFormat,    // "%d": the practised card
+  kCardFormat,    // "%d": the practised card, numbered as the practice list numbers it
   kScoreFormat,   // "%lld"
   kKeptMark,      // before a replay the player kept
   kDamaged,       // before why a file cannot be watched

@@ -3,6 +3,7 @@
 // reads what is on screen, so it never changes the game.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -10,11 +11,21 @@ struct GameState;
 
 inline constexpr const char *kScreenshotFolder = "screenshots";
 
+// The short line that tells the player what became of the last screenshot.
+enum class ScreenshotOutcome : int32_t { kSaved, kNoFolder, kNotWritten };
+struct ScreenshotNote {
+  int32_t frames_left = 0;  // shown while above 0
+  ScreenshotOutcome outcome = ScreenshotOutcome::kSaved;
+  char file[96] = {};  // the saved picture's name
+};
+
 // "folder/yose-YYYYMMDD-HHMMSS.png" for `when`, with "-2", "-3", ... added
 // while a file of that name is already there, so none is overwritten.
 std::string free_screenshot_path(const std::string &folder, const std::tm &when);
 
 // After a pass has presented its picture: saves it when the screenshot key
-// went down this pass, with a short sound. A failure is logged and the game
-// goes on.
-void screenshot_key(const GameState &gs);
+// went down this pass, with a short sound. A failure leaves no file behind,
+// is logged and the game goes on; either way the player is told in a line.
+void screenshot_key(GameState &gs);
+// Over the picture of the coming frames, for two seconds: the line.
+void draw_screenshot_note(GameState &gs);

@@ -30,6 +30,24 @@ struct JsonObject {
   std::string close() { return text + "\n}\n"; }
 };
 
+// Each button's key codes, by the button's name in Options.cfg.
+std::string keys_json(const PlayerOptions& o) {
+  static constexpr const char* kNames[kKeyButtonCount] = {"up",   "down", "left",  "right", "shot",
+                                                          "bomb", "slow", "skip", "pause", "screenshot"};
+  std::string text = "{";
+  for (int b = 0; b < kKeyButtonCount; ++b) {
+    text += std::string(b > 0 ? ", \"" : "\"") + kNames[b] + "\": [";
+    bool first = true;
+    for (int32_t key : o.keys[b]) {
+      if (key == kNoKey) continue;
+      text += (first ? "" : ", ") + std::to_string(key);
+      first = false;
+    }
+    text += "]";
+  }
+  return text + "}";
+}
+
 }  // namespace
 
 std::string state_dump_json(const GameState& gs, int64_t passes) {
@@ -106,6 +124,8 @@ std::string state_dump_json(const GameState& gs, int64_t passes) {
   j.add("watching", gs.replay_view.watching);
   j.add("replay_speed", gs.replay_view.speed);
   j.add("replay_frame", static_cast<double>(gs.replay_view.frame));
+  j.add("controls_page", gs.controls.page == kControlsShown ? 1 : 0);
+  j.add_raw("keys", keys_json(gs.player_options));
   return j.close();
 }
 

@@ -124,6 +124,10 @@ constexpr Table kJapanese = {
     {UiText::kConfirmQuestion, "本当に良いですか？"},
     {UiText::kYes, "はい"},
     {UiText::kNo, "いいえ"},
+
+    {UiText::kScreenshotSaved, "スクリーンショットを保存しました: "},
+    {UiText::kScreenshotNoFolder, "スクリーンショット保存失敗: フォルダを作れません"},
+    {UiText::kScreenshotNotWritten, "スクリーンショット保存失敗: 書き込めませんでした"},
 };
 
 // The show is a broadcast comedy panel: a run goes on air, practice is a
@@ -232,6 +236,10 @@ constexpr Table kEnglish = {
     {UiText::kConfirmQuestion, "Are you sure?"},
     {UiText::kYes, "Yes"},
     {UiText::kNo, "No"},
+
+    {UiText::kScreenshotSaved, "Screenshot saved: "},
+    {UiText::kScreenshotNoFolder, "Screenshot not saved: cannot make the screenshots folder"},
+    {UiText::kScreenshotNotWritten, "Screenshot not saved: the file could not be written"},
 };
 
 static_assert(complete(kJapanese), "the Japanese table lacks a text or is out of order");
@@ -357,6 +365,11 @@ constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kConfirmQuestion, {0, 222, ""}},
     {UiText::kYes, {0, 222, ""}},
     {UiText::kNo, {0, 222, ""}},
+
+    // Along the top of the screen from x 8.
+    {UiText::kScreenshotSaved, {4, 624, "yose-20261214-235959-12.png"}},
+    {UiText::kScreenshotNoFolder, {4, 624, ""}},
+    {UiText::kScreenshotNotWritten, {4, 624, ""}},
 };
 
 constexpr bool boxes_complete() {

@@ -130,6 +130,11 @@ enum class UiText : int32_t {
   kYes,
   kNo,
 
+  // What became of a screenshot; the saved file's name follows the first.
+  kScreenshotSaved,
+  kScreenshotNoFolder,
+  kScreenshotNotWritten,
+
   kCount
 };
 

@@ -1,6 +1,7 @@
 #include "frontend/controls_page.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "app/game_state.h"
 #include "app/pad_layout.h"
@@ -23,6 +24,7 @@ bool opens_here(const GameState &gs) {
 }
 
 bool any_button_held(const InputState &in) {
+  if (in.key_hold[key::kF1] > 0 || in.key_hold[key::kEscape] > 0) return true;
   for (int b = 0; b < kKeyScreenshot; ++b)
     if (in.key_button_hold[b] > 0) return true;
   for (int32_t hold : in.pad_hold)
@@ -30,9 +32,15 @@ bool any_button_held(const InputState &in) {
   return false;
 }
 
-bool closes_page(const InputState &in) {
-  return in.key_hold[key::kF1] == 1 || in.key_hold[key::kEscape] == 1 || button_hold(in, in.btn_shot) == 1 ||
-         button_hold(in, in.btn_bomb) == 1 || button_hold(in, in.btn_pause) == 1;
+// A bit for each key or button that closes the page, set while it is held.
+// The buttons' counters restart while the page takes them away, so a press
+// is told from the last pass's bits, not from a counter at 1.
+uint32_t closing_held(const InputState &in) {
+  const bool held[] = {in.key_hold[key::kF1] > 0, in.key_hold[key::kEscape] > 0, button_hold(in, in.btn_shot) > 0,
+                       button_hold(in, in.btn_bomb) > 0, button_hold(in, in.btn_pause) > 0};
+  uint32_t bits = 0;
+  for (size_t i = 0; i < std::size(held); ++i) bits |= static_cast<uint32_t>(held[i]) << i;
+  return bits;
 }
 
 // The screenshot key still works: it changes nothing in the game.
@@ -77,11 +85,14 @@ const char *pad_names_text(int button, char (&buffer)[64]) {
 void controls_page_step(GameState &gs) {
   InputState &in = gs.input;
   int32_t &page = gs.controls.page;
+  const uint32_t held = closing_held(in);
+  const bool pressed_now = (held & ~gs.controls.closing_held) != 0;
+  gs.controls.closing_held = held;
   if (page == kControlsClosed) {
     if (in.key_hold[key::kF1] != 1 || !opens_here(gs)) return;
     page = kControlsShown;
     play_menu_sound(gs, se_decide);
-  } else if (page == kControlsShown && closes_page(in)) {
+  } else if (page == kControlsShown && pressed_now) {
     page = kControlsLettingGo;
     play_menu_sound(gs, se_cancel);
   }

@@ -18,6 +18,11 @@ struct ControlsState {
   int32_t key_cursor = 1;  // 1..10 the buttons (KeyButton + 1), 11 the defaults, 12 back
   int32_t key_slot = 0;    // which of the button's two keys
   int32_t capturing = 0;   // 1 while waiting for the key to set
+  int32_t refused = -1;    // the button the last refused change would have left without a key
+  int32_t options_unsaved = 0;  // 1 once a change could not be kept in Options.cfg
+  // The keys and buttons that close the page, held at the last pass: one
+  // still held from the decide that opened the page is no press.
+  uint32_t closing_held = 0;
 };
 
 // After a pass has sampled its input, before the scene runs: opens or closes

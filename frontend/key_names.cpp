@@ -1,6 +1,7 @@
 #include "frontend/key_names.h"
 
 #include "platform/platform.h"
+#include "save/player_options.h"
 
 namespace {
 
@@ -48,4 +49,10 @@ const char* pad_button_name(int button) {
       "A", "B", "X", "Y", "Back", "Guide", "Start", "L3", "R3", "LB", "RB", "D-pad ↑", "D-pad ↓", "D-pad ←", "D-pad →",
   };
   return button >= 0 && button < kPadButtonCount ? kPadNames[button] : nullptr;
+}
+
+const char* button_key_name(const PlayerOptions& options, int button) {
+  for (int32_t code : options.keys[button])
+    if (const char* name = key_name(code)) return name;
+  return "-";
 }

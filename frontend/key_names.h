@@ -10,3 +10,7 @@ const char* key_name(int32_t code);
 
 // The pad button's name ("A", "LB", "Start") by PadButton, or null.
 const char* pad_button_name(int button);
+
+struct PlayerOptions;
+// What a hint calls one of the player's buttons: the name of its first key.
+const char* button_key_name(const PlayerOptions& options, int button);

@@ -1,6 +1,7 @@
 #include "frontend/menu_input.h"
 
 #include "app/game_state.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 
 void advance_menu_locks(MenuState& m) {
@@ -14,7 +15,13 @@ bool move_pressed(const GameState& gs, int32_t bit) { return !gs.menu.move_lock 
 
 bool decide_pressed(const GameState& gs) { return !gs.menu.decide_lock && pressed(gs, gs.input.btn_shot); }
 
-bool cancel_pressed(const GameState& gs) { return !gs.menu.decide_lock && pressed(gs, gs.input.btn_bomb); }
+bool cancel_pressed(const GameState& gs) {
+  return (!gs.menu.decide_lock && pressed(gs, gs.input.btn_bomb)) || escape_pressed(gs);
+}
+
+bool escape_pressed(const GameState& gs) {
+  return !gs.menu.decide_lock && gs.controls.page == kControlsClosed && gs.input.key_hold[key::kEscape] == 1;
+}
 
 void play_menu_sound(const GameState& gs, int slot) { snd_play(gs.assets.se[slot], kPlayBackground, 1); }
 

@@ -18,7 +18,11 @@ bool pressed(const GameState& gs, int32_t bit);
 bool move_pressed(const GameState& gs, int32_t bit);
 // A press of shot (decide) or bomb (cancel) while the decide lock is clear.
 bool decide_pressed(const GameState& gs);
+// Cancel is the bomb button or, whatever the layout, Escape.
 bool cancel_pressed(const GameState& gs);
+// Escape went down while the decide lock is clear and no controls page takes
+// the keys.
+bool escape_pressed(const GameState& gs);
 
 // Plays a menu sound once, from the start.
 void play_menu_sound(const GameState& gs, int slot);

@@ -43,7 +43,7 @@ void draw_spell_card_page(const GameState& gs) {
     const int captures = gs.save.spell_history[cells.capture];
     const uint32_t colour = captures > 0 ? light_cyan() : challenges > 0 ? white() : grey();
     const int y = 150 + 20 * (s - 1);
-    font_draw_format(50, y, colour, font, "No.%d", 4 * (s - 1) + d);
+    font_draw_format(50, y, colour, font, "No.%d", card_list_number(attack_of_spell_number(s), d));
     font_draw_text(115, y,
                    challenges > 0 ? spell_card_name(gs.player_options.language, d, s, character)
                                   : ui_text(gs, UiText::kHiddenCard),

@@ -5,6 +5,7 @@
 // when the screen opens, and the state a watched replay copies stays small.
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,16 @@
 #include "app/replay_list.h"
 #include "app/replay_texts.h"
 #include "app/ui_texts.h"
+#include "frontend/key_names.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
+#include "save/save_layout.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kRowsShown = 10;
 
@@ -45,19 +50,29 @@ std::string row_line(const GameState& gs, const ReplayRow& row) {
   std::tm local{};
   localtime_r(&row.written, &local);
   std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
+  // A damaged file is named, as its name is all that tells it apart; it is
+  // not the player's kept run whatever its name.
+  if (!row.damage.empty())
+    return std::string(when) + "  " + fs::path(row.path).filename().string() + "  " +
+           replay_text_for(gs, ReplayText::kDamaged) + row.damage;
   std::string line = std::string(row.kept ? replay_text_for(gs, ReplayText::kKeptMark) : "") + when + "  ";
-  if (!row.damage.empty()) return line + replay_text_for(gs, ReplayText::kDamaged) + row.damage;
   const Replay& r = row.replay;
   const bool practice = r.run.practice_mode == 1;
   line += std::string(replay_text_for(gs, practice ? ReplayText::kPractice : ReplayText::kStory)) + " " +
           difficulty_name(gs, r.run.difficulty) + " " + character_name(gs, r.run.character + 1);
-  if (practice)
-    line += " " + format(gs, practised_card(r) ? ReplayText::kCardFormat : ReplayText::kAttackFormat, r.run.practice_attack);
+  if (practice) {
+    const int number = card_list_number(r.run.practice_attack, r.run.difficulty);
+    line += ' ';
+    line += number > 0 ? format(gs, ReplayText::kCardFormat, number)
+                       : format(gs, ReplayText::kAttackFormat, r.run.practice_attack);
+  }
   static constexpr ReplayText kEndings[] = {ReplayText::kCleared, ReplayText::kCleared, ReplayText::kLost,
                                             ReplayText::kLeft};
   if (r.result.ending != RunEnding::kUnknown) {
-    line += "  " + std::string(replay_text_for(gs, kEndings[static_cast<int>(r.result.ending)])) + " " +
-            format(gs, ReplayText::kAttackFormat, r.result.attack) + "  " + format(gs, ReplayText::kScoreFormat, r.result.score);
+    // A cleared run reached every attack: its ending says so alone.
+    line += "  " + std::string(replay_text_for(gs, kEndings[static_cast<int>(r.result.ending)]));
+    if (r.result.ending != RunEnding::kCleared) line.append(" ").append(format(gs, ReplayText::kAttackFormat, r.result.attack));
+    line.append("  ").append(format(gs, ReplayText::kScoreFormat, r.result.score));
   }
   const int64_t seconds = r.frames / 60;
   char length[32];
@@ -167,7 +182,11 @@ void draw_replay_menu(const GameState& gs) {
     font_draw_text(current ? 30 : 40, 100 + 28 * (i - top), m.lines[i].c_str(), colour, font);
   }
   if (!m.message.empty()) font_draw_text(40, 400, m.message.c_str(), light_cyan(), font);
-  font_draw_text(40, 440, replay_text_for(gs, ReplayText::kMenuHelp), white(), font);
+  const auto key = [&](int button) { return button_key_name(gs.player_options, button); };
+  char help[160];
+  std::snprintf(help, sizeof help, replay_text_for(gs, ReplayText::kMenuHelp), key(kKeyShot), key(kKeyBomb),
+                key(kKeySlow), key(kKeySkip));
+  font_draw_text(40, 440, help, white(), font);
   if (s.editing == 0) return;
   gfx_box(120, 180, 520, 290, gfx_rgb(0, 0, 0), 1);
   font_draw_text(140, 200, replay_text_for(gs, s.editing == 1 ? ReplayText::kAskKeep : ReplayText::kAskDelete), white(),

@@ -1,5 +1,6 @@
 // Screen 4: volumes, stick dead zone and pad buttons, applied at once, then
 // the player's own options. Rows 1..3 are values edited in place (editing),
+// or stepped at once with left and right,
 // rows 4..8 take the pad button held down while the row is highlighted
 // (with a pad of known layout they show its fixed buttons by name instead),
 // rows 9..12 (language, window size, start-up screen, reduced flashing)
@@ -12,6 +13,7 @@
 #include "app/game_state.h"
 #include "app/kept_options.h"
 #include "frontend/controls_page.h"
+#include "frontend/key_names.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -23,7 +25,7 @@
 namespace {
 
 constexpr int kRows = 16;
-constexpr int kFirstButtonRow = 4, kLastButtonRow = 8;
+constexpr int kLastValueRow = 3, kFirstButtonRow = 4, kLastButtonRow = 8;
 constexpr int kLanguageRow = 9, kWindowRow = 10, kStartupRow = 11, kFlashingRow = 12;
 constexpr int kKeysRow = 13, kControlsRow = 14, kDefaultsRow = 15, kBackRow = 16;
 constexpr int kRowX = 75, kValueX = 400, kFirstRowY = 80, kRowStep = 24;
@@ -71,6 +73,12 @@ void step_value(GameState& gs, int direction) {
       return;
   }
   play_menu_sound(gs, se_choose);
+}
+
+// Rows 1..3 are kept as their editing ends, or at once when changed sideways.
+void keep_values(const GameState& gs) {
+  write_audio_config(gs.save);
+  write_pad_dead_zone(gs.input);
 }
 
 void move_or_step(GameState& gs, int direction) {
@@ -147,7 +155,7 @@ void decide(GameState& gs) {
   } else if (m.cursor == kBackRow) {
     play_menu_sound(gs, se_decide);
     leave(gs);
-  } else if (m.cursor <= 3 && !m.editing) {
+  } else if (m.cursor <= kLastValueRow && !m.editing) {
     play_menu_sound(gs, se_decide);
     m.editing = 1;
   } else if (m.cursor >= kLanguageRow && m.cursor <= kFlashingRow) {
@@ -169,8 +177,7 @@ void cancel(GameState& gs) {
   play_menu_sound(gs, se_cancel);
   if (m.editing) {
     m.editing = 0;
-    write_audio_config(gs.save);
-    write_pad_dead_zone(gs.input);
+    keep_values(gs);
     m.decide_lock = 1;
   } else {
     leave(gs);
@@ -227,15 +234,20 @@ void settings_input(GameState& gs) {
     return;
   }
   const bool option_row = m.cursor >= kLanguageRow && m.cursor <= kFlashingRow;
+  const bool sideways = pressed(gs, in.btn_left) || pressed(gs, in.btn_right);
+  const int side_step = pressed(gs, in.btn_left) ? -1 : 1;
   if (pressed(gs, in.btn_up)) {
     move_or_step(gs, gs.menu.editing ? 1 : -1);
   } else if (pressed(gs, in.btn_down)) {
     move_or_step(gs, gs.menu.editing ? -1 : 1);
-  } else if (option_row && (pressed(gs, in.btn_left) || pressed(gs, in.btn_right))) {
-    step_player_option(gs, pressed(gs, in.btn_left) ? -1 : 1);
+  } else if (m.cursor <= kLastValueRow && sideways) {
+    step_value(gs, side_step);
+    keep_values(gs);
+  } else if (option_row && sideways) {
+    step_player_option(gs, side_step);
   } else if (pressed(gs, in.btn_shot)) {
     decide(gs);
-  } else if (cancel_pressed(gs) && cancel_leaves(m.cursor)) {
+  } else if (cancel_pressed(gs) && (cancel_leaves(m.cursor) || escape_pressed(gs))) {
     cancel(gs);
   }
   assign_held_pad_button(gs);
@@ -277,4 +289,11 @@ void draw_settings(const GameState& gs) {
     if (row <= kFlashingRow) font_draw_text(kValueX, row_y(row), option_value(gs, row, buffer), white(), font);
   }
   font_draw_text(45, row_y(m.cursor), "→", white(), font);
+  if (m.cursor <= kLastValueRow) {
+    char hint[96];
+    std::snprintf(hint, sizeof hint, settings_text(gs, SettingsText::kValueHint),
+                  button_key_name(gs.player_options, kKeyLeft), button_key_name(gs.player_options, kKeyRight));
+    font_draw_text(kValueX, row_y(m.cursor), hint, grey(), gs.assets.font[4]);
+  }
+  draw_options_unsaved(gs);
 }

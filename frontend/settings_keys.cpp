@@ -1,6 +1,7 @@
 #include "frontend/settings_keys.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/game_state.h"
 #include "app/kept_options.h"
@@ -45,11 +46,13 @@ void capture(GameState &gs) {
   c.capturing = 0;
   // Escape is the way out of waiting for a key; the defaults put it back on
   // pause.
-  if (key != key::kEscape && set_key(gs.player_options, c.key_cursor - 1, c.key_slot, key)) {
+  int left_without = -1;
+  if (key != key::kEscape && set_key(gs.player_options, c.key_cursor - 1, c.key_slot, key, &left_without)) {
     play_menu_sound(gs, se_decide);
     keep(gs);
   } else {
     play_menu_sound(gs, se_cancel);
+    c.refused = left_without;
   }
   gs.menu.decide_lock = 1;
 }
@@ -62,7 +65,7 @@ void leave(GameState &gs) {
 
 }  // namespace
 
-bool set_key(PlayerOptions &o, int button, int slot, int32_t key) {
+bool set_key(PlayerOptions &o, int button, int slot, int32_t key, int *left_without) {
   int32_t(&keys)[kKeysPerButton] = o.keys[button];
   const int32_t previous = keys[slot];
   if (previous == key) return true;
@@ -70,7 +73,10 @@ bool set_key(PlayerOptions &o, int button, int slot, int32_t key) {
   for (int other = 0; other < kKeyButtonCount; ++other) {
     const int32_t(&theirs)[kKeysPerButton] = o.keys[other];
     const bool only_key = (theirs[0] == key && theirs[1] == kNoKey) || (theirs[1] == key && theirs[0] == kNoKey);
-    if (other != button && only_key && previous == kNoKey) return false;
+    if (other != button && only_key && previous == kNoKey) {
+      if (left_without) *left_without = other;
+      return false;
+    }
   }
   for (int other = 0; other < kKeyButtonCount; ++other) {
     for (int32_t &k : o.keys[other]) {
@@ -97,6 +103,7 @@ void open_key_settings(GameState &gs) {
   c.key_cursor = 1;
   c.key_slot = 0;
   c.capturing = 0;
+  c.refused = -1;
   gs.menu.decide_lock = 1;
 }
 
@@ -108,6 +115,8 @@ void key_settings_input(GameState &gs) {
     return;
   }
   const bool on_button = c.key_cursor <= kKeyButtonCount;
+  // A refusal is told until the next thing the player does.
+  if (key_pressed_now(in) != 0) c.refused = -1;
   if (page_pressed(gs, in.btn_up, key::kUp) || page_pressed(gs, in.btn_down, key::kDown)) {
     play_menu_sound(gs, se_choose);
     c.key_cursor = wrap_cursor(c.key_cursor, page_pressed(gs, in.btn_up, key::kUp) ? -1 : 1, kBackRow);
@@ -135,8 +144,15 @@ void key_settings_input(GameState &gs) {
     } else if (clear_key(gs.player_options, c.key_cursor - 1, c.key_slot)) {
       play_menu_sound(gs, se_cancel);
       keep(gs);
+    } else {
+      c.refused = c.key_cursor - 1;
     }
   }
+}
+
+void draw_options_unsaved(const GameState &gs) {
+  if (gs.controls.options_unsaved)
+    font_draw_text(230, 58, settings_text(gs, SettingsText::kOptionsNotSaved), yellow(), gs.assets.font[4]);
 }
 
 void draw_key_settings(const GameState &gs) {
@@ -156,6 +172,19 @@ void draw_key_settings(const GameState &gs) {
   font_draw_text(kNameX, row_y(kResetRow), settings_text(gs, SettingsText::kKeysReset), white(), font);
   font_draw_text(kNameX, row_y(kBackRow), settings_text(gs, SettingsText::kKeysBack), white(), font);
   font_draw_text(45, row_y(c.key_cursor), "→", white(), font);
-  font_draw_text(kNameX, 440, settings_text(gs, c.capturing ? SettingsText::kKeysPressAKey : SettingsText::kKeysHint),
-                 c.capturing ? yellow() : grey(), gs.assets.font[4]);
+  const int hint_font = gs.assets.font[4];
+  char line[160];
+  if (c.capturing) {
+    font_draw_text(kNameX, 440, settings_text(gs, SettingsText::kKeysPressAKey), yellow(), hint_font);
+  } else {
+    std::snprintf(line, sizeof line, settings_text(gs, SettingsText::kKeysHint),
+                  button_key_name(gs.player_options, kKeyShot), button_key_name(gs.player_options, kKeyBomb));
+    font_draw_text(kNameX, 440, line, grey(), hint_font);
+  }
+  if (c.refused >= 0 && c.refused < kKeyButtonCount) {
+    std::snprintf(line, sizeof line, settings_text(gs, SettingsText::kKeysRefused),
+                  settings_text(gs, settings_text_after(SettingsText::kButtonUp, c.refused)));
+    font_draw_text(kNameX, 414, line, yellow(), hint_font);
+  }
+  draw_options_unsaved(gs);
 }

@@ -16,9 +16,12 @@ struct GameState;
 void open_key_settings(GameState &gs);
 void key_settings_input(GameState &gs);
 void draw_key_settings(const GameState &gs);
+// The line the settings screen and its key page show while the last change
+// could not be kept in Options.cfg.
+void draw_options_unsaved(const GameState &gs);
 
 // Puts `key` in the button's slot; false (nothing changed) when that would
-// leave another button without a key.
-bool set_key(PlayerOptions &o, int button, int slot, int32_t key);
+// leave another button without a key, that button in `left_without`.
+bool set_key(PlayerOptions &o, int button, int slot, int32_t key, int *left_without = nullptr);
 // Empties the button's slot; false when it is the button's only key.
 bool clear_key(PlayerOptions &o, int button, int slot);

@@ -36,7 +36,7 @@ constexpr const char* kJapanese[] = {
     "この答えを覚えておく",
     "キー設定",
     "キーを押してください（Escでやめる）",
-    "Z: 変更　X: 消す　←→: 1つ目/2つ目",
+    "%s: 変更　%s: 消す　←→: 1つ目/2つ目",
     "キー設定を初期状態に戻す",
     "設定に戻る",
     "なし",
@@ -61,6 +61,9 @@ constexpr const char* kJapanese[] = {
     "パッド入力(低速)　　  %s",
     "パッド入力(ポーズ)　　  %s",
     "パッド入力(会話スキップ)　　  %s",
+    "%sのキーがなくなるので、できません",
+    "%s%s: 変える",
+    "Options.cfg に保存できません",
 };
 
 constexpr const char* kEnglish[] = {
@@ -91,7 +94,7 @@ constexpr const char* kEnglish[] = {
     "Remember my answer",
     "Key settings",
     "Press a key (Esc cancels)",
-    "Z: change   X: clear   Left/Right: 1st/2nd",
+    "%s: change   %s: clear   ←→: 1st/2nd",
     "Restore the default keys",
     "Back to the settings",
     "none",
@@ -116,6 +119,9 @@ constexpr const char* kEnglish[] = {
     "Pad button (focus)      %s",
     "Pad button (pause)      %s",
     "Pad button (skip talk)      %s",
+    "Not done: %s would be left without a key",
+    "%s%s: change",
+    "Options.cfg could not be saved",
 };
 
 static_assert(std::size(kJapanese) == kTextCount, "every settings text in Japanese");

@@ -32,7 +32,7 @@ enum class SettingsText : int {
   kRememberAnswer,  // the start-up question's check box
   kKeysHeading,     // the key settings page
   kKeysPressAKey,
-  kKeysHint,
+  kKeysHint,  // "%s" twice: the keys of shot and bomb
   kKeysReset,
   kKeysBack,
   kNoKeyName,
@@ -57,6 +57,9 @@ enum class SettingsText : int {
   kPadNamedSlow,
   kPadNamedPause,
   kPadNamedSkip,
+  kKeysRefused,     // "%s": the button a change would leave without a key
+  kValueHint,       // rows 1..3: "%s%s", the keys of left and right
+  kOptionsNotSaved, // a change Options.cfg could not keep
   kCount
 };
 

@@ -107,7 +107,7 @@ void draw_card_line(const GameState& gs, int row, int card) {
   const int font = gs.assets.font[10];
   const int y = 150 + 20 * (card - 1);
   const uint32_t colour = v.practice_captures > 0 ? light_cyan() : v.known ? white() : grey();
-  font_draw_format(50, y, colour, font, "No.%d", row == kExtraRow ? 40 + card : 4 * (card - 1) + row);
+  font_draw_format(50, y, colour, font, "No.%d", card_list_number(card_attack(row, card), row));
   const char* name = ui_text(gs, UiText::kHiddenCard);
   if (v.known) {
     name = row == kExtraRow && v.practice_challenges == 0

@@ -1,7 +1,9 @@
 #include "save/player_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -94,6 +96,24 @@ std::vector<std::pair<std::string, std::string>> option_lines(const PlayerOption
   return lines;
 }
 
+// The buttons a layout leaves without a key or shares a key with another
+// button (or that name one key twice), a bit each.
+uint32_t broken_buttons(const PlayerOptions& o) {
+  uint32_t broken = 0;
+  for (int b = 0; b < kKeyButtonCount; ++b) {
+    const int32_t(&keys)[kKeysPerButton] = o.keys[b];
+    if (keys[0] == kNoKey && keys[1] == kNoKey) broken |= 1u << b;
+    if (keys[0] != kNoKey && keys[0] == keys[1]) broken |= 1u << b;
+    for (int other = b + 1; other < kKeyButtonCount; ++other) {
+      for (int32_t k : keys) {
+        if (k == kNoKey) continue;
+        if (k == o.keys[other][0] || k == o.keys[other][1]) broken |= 1u << b | 1u << other;
+      }
+    }
+  }
+  return broken;
+}
+
 }  // namespace
 
 int32_t locale_language(const char* lc_all, const char* lang) {
@@ -108,7 +128,29 @@ PlayerOptions load_player_options(const char* file, int32_t default_language) {
     std::string_view name, value;
     if (split_option_line(line, name, value)) read_option(name, value, options);
   });
+  repair_key_layout(options);
   return options;
+}
+
+bool repair_key_layout(PlayerOptions& options) {
+  static constexpr PlayerOptions kDefaults;
+  bool repaired = false;
+  // Each round gives the broken buttons their defaults; a default can clash
+  // with a key the player gave another button, which breaks that one in turn.
+  for (uint32_t broken; (broken = broken_buttons(options)) != 0; repaired = true) {
+    bool changed = false;
+    for (int b = 0; b < kKeyButtonCount; ++b) {
+      int32_t(&keys)[kKeysPerButton] = options.keys[b];
+      const int32_t(&defaults)[kKeysPerButton] = kDefaults.keys[b];
+      if (!((broken >> b) & 1u) || std::equal(std::begin(keys), std::end(keys), std::begin(defaults))) continue;
+      std::copy(std::begin(defaults), std::end(defaults), keys);
+      changed = true;
+    }
+    // Buttons on their defaults alone never clash; should they, the whole
+    // default layout is whole.
+    if (!changed) std::memcpy(options.keys, kDefaults.keys, sizeof options.keys);
+  }
+  return repaired;
 }
 
 std::string player_options_text(const std::string& current_text, const PlayerOptions& options) {
@@ -136,7 +178,10 @@ std::string player_options_text(const std::string& current_text, const PlayerOpt
 bool store_player_options(const char* file, const PlayerOptions& options) {
   const std::optional<std::string> current = read_own_text_file(file);
   if (!current) return false;
-  const std::string text = player_options_text(*current, options);
+  // A layout that locks a button out is never kept.
+  PlayerOptions whole = options;
+  repair_key_layout(whole);
+  const std::string text = player_options_text(*current, whole);
   if (text == *current) return true;
   return replace_own_text_file(file, text);
 }

@@ -59,9 +59,15 @@ inline constexpr int32_t kMaxWindowScale = 16;
 int32_t locale_language(const char* lc_all, const char* lang);
 
 // The options kept in `file`; the defaults for what it does not hold, with
-// `default_language` for a file that names no language. A missing file, or
+// `default_language` for a file that names no language, and the key layout
+// repaired. A missing file, or
 // anything but a regular file, holds nothing.
 PlayerOptions load_player_options(const char* file, int32_t default_language);
+
+// Mends a keyboard layout that leaves a button without a key or gives one
+// key to two buttons (or one key twice to a button): each such button takes
+// its default keys, as long as any clash is left. true when it changed.
+bool repair_key_layout(PlayerOptions& options);
 
 // The file's text with `options` written into it: the lines of known options
 // replaced (a repeated one dropped), the missing ones added, every other line
@@ -70,5 +76,7 @@ std::string player_options_text(const std::string& current_text, const PlayerOpt
 
 // Writes `options` into `file` when that changes what it holds, through a
 // temporary file renamed over it, so a failed write leaves the old file
-// whole. false when the file could not be written.
+// whole; a symbolic link in the file's place is kept and its target written.
+// A broken key layout is written repaired. false when the file could not be
+// written.
 bool store_player_options(const char* file, const PlayerOptions& options);

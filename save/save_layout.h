@@ -51,6 +51,15 @@ constexpr int spell_number_of_attack(int attack_no) {
 // The story attack of spell card number 1..10: the inverse of the above.
 constexpr int attack_of_spell_number(int s) { return s == 10 ? 1 : s == 9 ? 2 : 19 - 2 * s; }
 
+// The number a card goes by in the practice list, the records and the
+// replay list: "No.N" with N = 4 (s - 1) + difficulty for story card s, 40 + e
+// for extra card e; 0 for an attack that is no card.
+constexpr int card_list_number(int attack_no, int difficulty) {
+  if (attack_no >= 19 && attack_no <= 23) return 40 + attack_no - 18;
+  const int s = spell_number_of_attack(attack_no);
+  return s == 0 ? 0 : 4 * (s - 1) + difficulty;
+}
+
 struct HistoryCells {
   int challenge;
   int capture;

@@ -6,11 +6,26 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
 // Our files are a handful of lines; anything larger is not ours.
 constexpr size_t kMaxFileBytes = 64 * 1024;
+
+// "path" itself, or the file a symbolic link there leads to (through a few
+// links at most), so that writing keeps the link and changes what it points to.
+std::string written_path(const char* file) {
+  namespace fs = std::filesystem;
+  fs::path path(file);
+  std::error_code ec;
+  for (int hop = 0; hop < 8 && fs::is_symlink(path, ec); ++hop) {
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path.string();
+}
 
 }  // namespace
 
@@ -29,11 +44,12 @@ std::optional<std::string> read_own_text_file(const char* file) {
 }
 
 bool replace_own_text_file(const char* file, const std::string& text) {
-  const std::string temporary = std::string(file) + ".new";
+  const std::string path = written_path(file);
+  const std::string temporary = path + ".new";
   std::FILE* out = std::fopen(temporary.c_str(), "w");
   if (!out) return false;
   const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (std::fclose(out) != 0 || !written || std::rename(temporary.c_str(), file) != 0) {
+  if (std::fclose(out) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
     return false;
   }

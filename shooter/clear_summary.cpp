@@ -15,7 +15,8 @@ void take_clear_summary(GameState& gs) {
   c.score = gs.score;
   c.difficulty = gs.difficulty;
   c.character = gs.character;
-  c.lives = gs.lives;
+  // As the side panel counts them: the cushion in play is not one left.
+  c.lives = gs.lives - 1;
   c.bombs = gs.bombs;
   c.play_frames = gs.save.play_frames - c.play_frames_at_start;
   c.new_best = gs.score > c.best_at_start ? 1 : 0;

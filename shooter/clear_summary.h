@@ -18,7 +18,7 @@ struct ClearSummary {
   int32_t score = 0;
   int32_t difficulty = 1;
   int32_t character = 0;
-  int32_t lives = 0;
+  int32_t lives = 0;  // cushions left beside the one in play
   int32_t bombs = 0;
   int32_t play_frames = 0;  // the run's unpaused frames
   int32_t new_best = 0;

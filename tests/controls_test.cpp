@@ -14,6 +14,7 @@
 #include "app/options.h"
 #include "app/quick_start.h"
 #include "app/screenshot_key.h"
+#include "app/state_dump.h"
 #include "front_end_fixture.h"
 #include "frontend/screens.h"
 #include "frontend/settings_keys.h"
@@ -233,6 +234,24 @@ TEST_F(ControlsTest, ControlsPageShowsKeysAndPadNumbersAndTheGameSeesNothing) {
   EXPECT_EQ(gs->controls.page, kControlsClosed);
   EXPECT_EQ(gs->func_state, kSceneFrontEnd) << "the Escape that closed it did nothing else";
   EXPECT_EQ(gs->menu.menu_screen, kMenuMain);
+}
+
+// The decide that chose the settings' Controls row is still down as the page
+// opens: it must not close the page; a fresh press does.
+TEST_F(ControlsTest, ControlsRowOpensThePageUntilAFreshPress) {
+  open_settings_row(14);
+  for (int i = 0; i < 20; ++i) pass({key::kZ});
+  EXPECT_EQ(gs->controls.page, kControlsShown) << "held from the decide that opened it";
+  EXPECT_NE(state_dump_json(*gs, 0).find("\"controls_page\": 1"), std::string::npos);
+  idle(5);
+  EXPECT_EQ(gs->controls.page, kControlsShown) << "let go: still shown";
+  pass({key::kZ});
+  EXPECT_EQ(gs->controls.page, kControlsLettingGo);
+  pass();
+  EXPECT_EQ(gs->controls.page, kControlsClosed);
+  EXPECT_NE(state_dump_json(*gs, 0).find("\"controls_page\": 0"), std::string::npos);
+  EXPECT_EQ(gs->menu.menu_screen, kMenuSettings);
+  EXPECT_EQ(gs->menu.cursor, 14) << "the Z that closed it did nothing else";
 }
 
 TEST_F(ControlsTest, ControlsPageOpensFromThePauseMenu) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game_state.h"
 #include "app/input_script.h"
@@ -22,12 +23,12 @@ class ReplayWatchTest : public TempDirTest {
   // One pass as the program runs it; false once the watched run has ended.
   bool pass(ReplaySession& s, InputScript* script, std::string& message) {
     replay_before_pass(s, *gs);
-    uint8_t keys[256];
-    const uint32_t buttons = s.watching ? watched_buttons(s) : script_buttons_at(*script, s.frame + 1);
-    script_key_states(buttons, keys);
+    const uint8_t keys[256] = {};
+    PassInput input{keys, 0};
+    input.buttons = s.watching ? watched_buttons(s) : script_buttons_at(*script, s.frame + 1);
     bool presented = false;
     uint32_t held = 0;
-    main_loop_pass(*gs, PassInput{keys, 0}, false, &presented, &held);
+    main_loop_pass(*gs, input, false, &presented, &held);
     step = replay_after_pass(s, *gs, held, message);
     return step == ReplayStep::kGoOn;
   }
@@ -111,44 +112,67 @@ TEST_F(ReplayWatchTest, JumpsBackAndOnPlayTheSameFramesAsAStraightWatch) {
   EXPECT_EQ(gs->replay_view.watching, 0);
 }
 
-// The keys while watching: each acts on its press, not while held, nor when
-// held already as the watching starts.
-TEST_F(ReplayWatchTest, KeysSetTheSpeedPauseAndStep) {
+// The player's buttons while watching: each acts on its press, not while
+// held, nor when held already as the watching starts.
+TEST_F(ReplayWatchTest, ButtonsSetTheSpeedPauseAndStep) {
   ReplaySession s;
   s.watching = true;
-  const auto press = [&](int key) {
-    uint8_t keys[256] = {};
-    keys[key] = 1;
-    watch_keys(s, *gs, keys);
-    watch_keys(s, *gs, keys);  // still held: nothing more
-    const uint8_t none[256] = {};
-    watch_keys(s, *gs, none);
+  const auto press = [&](int button) {
+    watch_buttons(s, *gs, 1u << button);
+    watch_buttons(s, *gs, 1u << button);  // still held: nothing more
+    watch_buttons(s, *gs, 0);
   };
-  uint8_t shot_held[256] = {};
-  shot_held[key::kZ] = 1;
-  watch_keys(s, *gs, shot_held);
-  EXPECT_EQ(watch_passes(s), 1) << "Z held from the menu's decide is no press";
+  watch_buttons(s, *gs, 1u << kKeyShot);
+  EXPECT_EQ(watch_passes(s), 1) << "shot held from the menu's decide is no press";
   const struct {
-    int key;
+    int button;
     int32_t speed;
-  } speeds[] = {{key::kUp, 2}, {key::kUp, 4}, {key::kUp, 8}, {key::kUp, 8}, {key::kDown, 4}};
+  } speeds[] = {{kKeyUp, 2}, {kKeyUp, 4}, {kKeyUp, 8}, {kKeyUp, 8}, {kKeyDown, 4}};
   for (const auto& c : speeds) {
-    press(c.key);
+    press(c.button);
     EXPECT_EQ(s.speed, c.speed);
     EXPECT_EQ(watch_passes(s), c.speed) << "game frames a drawn frame";
     EXPECT_EQ(gs->replay_view.speed, c.speed) << "as the label shows it";
   }
-  press(key::kZ);
+  press(kKeyShot);
   EXPECT_EQ(watch_passes(s), 0) << "paused";
   EXPECT_EQ(gs->replay_view.paused, 1);
-  press(key::kX);
+  press(kKeyBomb);
   EXPECT_EQ(watch_passes(s), 1) << "one step";
   EXPECT_EQ(watch_passes(s), 0) << "then paused again";
-  press(key::kZ);
+  press(kKeyShot);
   EXPECT_EQ(watch_passes(s), 4) << "going on at the speed it had";
-  press(key::kX);
+  press(kKeyBomb);
   EXPECT_EQ(watch_passes(s), 1) << "a step while playing pauses first";
   EXPECT_TRUE(s.paused);
+  press(kKeyPause);
+  EXPECT_FALSE(s.watching) << "pause leaves";
+}
+
+// The buttons that steer a watch are read through the player's layout: with
+// shot on A and bomb on Z, Z steps and the old keys do nothing; the pad's
+// buttons count as well.
+TEST_F(ReplayWatchTest, WatchingFollowsThePlayersKeysAndPad) {
+  PlayerOptions layout;
+  layout.keys[kKeyShot][0] = 0x1E;  // A
+  layout.keys[kKeyBomb][0] = key::kZ;
+  const struct {
+    std::vector<int> keys;
+    uint32_t pad;
+    uint32_t held;
+  } cases[] = {
+      {{0x1E}, 0, 1u << kKeyShot},
+      {{key::kZ}, 0, 1u << kKeyBomb},
+      {{key::kX}, 0, 0},
+      {{key::kUp, key::kRight}, 0, 1u << kKeyUp | 1u << kKeyRight},
+      {{}, 1u << gs->input.btn_shot, 1u << kKeyShot},
+      {{}, 1u << gs->input.btn_down, 1u << kKeyDown},
+  };
+  for (const auto& c : cases) {
+    uint8_t keys[256] = {};
+    for (int k : c.keys) keys[k] = 1;
+    EXPECT_EQ(buttons_held_now(gs->input, layout.keys, keys, c.pad), c.held) << c.keys.size() << " " << c.pad;
+  }
 }
 
 }  // namespace

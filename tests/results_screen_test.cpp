@@ -70,7 +70,7 @@ TEST_F(ResultsScreenTest, AStoryClearShowsItsResultsThenShotGoesToTheMainMenu) {
   EXPECT_EQ(value_at_row(calls, 1), ui_text(kLanguageJapanese, UiText::kRowNormal));
   EXPECT_EQ(value_at_row(calls, 2), "12,345,678");
   EXPECT_EQ(value_at_row(calls, 3), "2 / 3");
-  EXPECT_EQ(value_at_row(calls, 4), "2");
+  EXPECT_EQ(value_at_row(calls, 4), "1") << "the side panel's marks: the cushion in play is not one left";
   EXPECT_EQ(value_at_row(calls, 5), "1");
   EXPECT_EQ(value_at_row(calls, 6), time);
   EXPECT_NE(find_text(calls, ui_text(kLanguageJapanese, UiText::kResultsNewBest)), nullptr)

@@ -56,6 +56,7 @@ struct State {
   int window_scale = -1;  // never set
   int max_window_scale = 2;
   std::vector<std::string> screenshots;
+  bool screenshots_fail = false;
   Font default_font{"", 16};
 };
 
@@ -149,6 +150,7 @@ void lose_focus() { g.focus_lost = true; }
 int window_scale() { return g.window_scale; }
 void set_max_window_scale(int scale) { g.max_window_scale = scale; }
 const std::vector<std::string>& screenshots() { return g.screenshots; }
+void fail_screenshots(bool fail) { g.screenshots_fail = fail; }
 
 }  // namespace headless
 
@@ -190,7 +192,10 @@ void gfx_set_drawing(int enabled) { g.drawing = enabled != 0; }
 int gfx_set_target(int target) { return target == kBackBuffer ? 0 : -1; }
 int gfx_save_screenshot(const char* path) {
   g.screenshots.emplace_back(path ? path : "");
-  return 0;
+  if (!g.screenshots_fail) return 0;
+  // As a full disk does: the file made, nothing in it.
+  if (std::FILE* file = path ? std::fopen(path, "wb") : nullptr) std::fclose(file);
+  return -1;
 }
 
 int gfx_load_image(const char* path) { return fails(path) ? -1 : add_image(path, 0, 0); }

@@ -34,11 +34,12 @@ class ProgramTest : public ::testing::Test {
     if (!HasFailure()) fs::remove_all(dir_);
   }
 
-  // Runs the game in the test's directory; returns its exit status.
-  int run(const std::string& args) {
-    const std::string command = "cd '" + dir_.string() +
-                                "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" YOSE_BINARY "' " + args +
-                                " >stdout.txt 2>stderr.txt";
+  // Runs the game in the test's directory; returns its exit status (124
+  // when given `seconds` and stopped after them).
+  int run(const std::string& args, int seconds = 0) {
+    const std::string limit = seconds > 0 ? "timeout -s KILL " + std::to_string(seconds) + " " : "";
+    const std::string command = "cd '" + dir_.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + limit +
+                                "'" YOSE_BINARY "' " + args + " >stdout.txt 2>stderr.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

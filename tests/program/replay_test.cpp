@@ -266,6 +266,53 @@ TEST_F(ReplayTest, TheReplayMenuWatchesKeepsAndDeletes) {
   EXPECT_EQ(field(read("edit.json"), "replay_entries"), 1);
 }
 
+// A watch chosen in the menu and paused, then stepped, by the script still
+// ends after --frames passes, unpaced as well: a paused frame is a pass.
+TEST_F(ReplayTest, APausedOrSteppedWatchEndsAtItsFrames) {
+  fs::create_directories(dir_ / "replays");
+  fs::copy_file(std::string(YOSE_REPLAY_SUITE_DIR) + "/attack-12-lunatic-A.replay",
+                dir_ / "replays/20261201-101010-story-lunatic-A.replay");
+  // Watch (shot) at pass 8, pause (shot) at 40, step (bomb) at 60 and 80.
+  write("watch.txt", "8 shot\n10\n40 shot\n42\n60 bomb\n62\n80 bomb\n82\n");
+  for (const char* how : {"--fast --no-draw", ""}) {
+    SCOPED_TRACE(how);
+    ASSERT_EQ(run(std::string("--windowed ") + how +
+                      " --start replays --input watch.txt --frames 150 --dump-state paused.json",
+                  60),
+              0)
+        << read("stderr.txt");
+    const std::string dump = read("paused.json");
+    EXPECT_EQ(field(dump, "passes"), 150);
+    EXPECT_EQ(field(dump, "watching"), 1);
+    // Watched from pass 9 to the pause at 40, then two steps.
+    EXPECT_EQ(field(dump, "replay_frame"), 40 - 9 + 2);
+    take_save_files();
+  }
+}
+
+// At 8x eight game frames run in each paced 60 Hz frame. In one watch, 480
+// game frames at 1x, then 480 at 8x, each stretch timed by the write times of
+// the screenshots at its ends.
+TEST_F(ReplayTest, FastForwardIsFasterByItsSpeed) {
+  fs::create_directories(dir_ / "replays");
+  fs::copy_file(std::string(YOSE_REPLAY_SUITE_DIR) + "/attack-12-lunatic-A.replay",
+                dir_ / "replays/20261201-101010-story-lunatic-A.replay");
+  // Watch at pass 8 (at 1x from pass 9); up three times from pass 540: 8x from 580.
+  write("watch.txt", "8 shot\n10\n540 up\n550\n560 up\n570\n580 up\n590\n");
+  ASSERT_EQ(run("--windowed --start replays --input watch.txt --frames 1090 --dump-state speed.json"
+                " --screenshot 60:a.png --screenshot 540:b.png --screenshot 600:c.png --screenshot 1080:d.png",
+                120),
+            0)
+      << read("stderr.txt");
+  EXPECT_EQ(field(read("speed.json"), "replay_speed"), 8);
+  const auto seconds = [&](const char* from, const char* to) {
+    return std::chrono::duration<double>(fs::last_write_time(dir_ / to) - fs::last_write_time(dir_ / from)).count();
+  };
+  const double once = seconds("a.png", "b.png"), eight = seconds("c.png", "d.png");
+  EXPECT_GT(once, 7.5) << "480 frames paced at 60 Hz";
+  EXPECT_GT(once / eight, 3.0) << once << " s at 1x, " << eight << " s at 8x";
+}
+
 // A named pipe in the place of a file read or written before the window
 // opens is refused at once: nothing waits for its other end.
 TEST_F(ReplayTest, NamedPipesAreRefusedBeforeTheWindowOpens) {

@@ -38,6 +38,16 @@ std::string shown(int32_t language, SettingsText id) {
     std::snprintf(line, sizeof line, settings_text(language, id), "Y / Back");
     return line;
   }
+  // The hints name the player's keys: a long one in every place.
+  if (id == SettingsText::kKeysHint || id == SettingsText::kValueHint) {
+    std::snprintf(line, sizeof line, settings_text(language, id), "L-Shift", "R-Shift");
+    return line;
+  }
+  if (id == SettingsText::kKeysRefused) {
+    std::snprintf(line, sizeof line, settings_text(language, id),
+                  settings_text(language, SettingsText::kButtonScreenshot));
+    return line;
+  }
   // The widest values the rows show: 100 %, a dead zone of 1000, pad button 12.
   const int value = id == SettingsText::kDeadZone                                     ? 1000
                     : id == SettingsText::kBgmVolume || id == SettingsText::kSeVolume ? 100
@@ -71,6 +81,9 @@ TEST_F(SettingsFit, EveryTextFitsInBothLanguages) {
       {T::kControlsDirections, 480, false, kScreenW},
       {T::kControlsClose, 40, false, kScreenW},
       {T::kControlsHint, 8, false, kScreenW},
+      {T::kKeysRefused, 75, false, kScreenW},
+      {T::kValueHint, 400, false, kScreenW},
+      {T::kOptionsNotSaved, 230, false, kScreenW},
   };
   for (int i = static_cast<int>(T::kBgmVolume); i <= static_cast<int>(T::kPadSkip); ++i)
     placed.push_back({static_cast<T>(i), 75, true, kScreenW});
