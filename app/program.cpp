@@ -71,6 +71,7 @@ void catch_quit_signals() {
 struct Outputs {
   InputRecorder recorder;
   std::FILE* dump = nullptr;
+  std::FILE* luminance = nullptr;
   std::vector<bool> shot_saved;  // by Options::screenshots entry
 };
 
@@ -101,6 +102,11 @@ bool open_outputs(const Options& options, uint64_t seed, Outputs& out) {
            not_regular_note(options.dump_file));
     return false;
   }
+  if (!options.luminance_file.empty() && !(out.luminance = open_output_stream(options.luminance_file.c_str()))) {
+    report("--luminance " + excerpt(options.luminance_file) + ": cannot write the brightness there" +
+           not_regular_note(options.luminance_file));
+    return false;
+  }
   for (const Options::Screenshot& shot : options.screenshots) {
     if (!can_create(shot.file)) {
       report(shot_option(shot) + ": cannot write the screenshot there");
@@ -120,11 +126,28 @@ void save_screenshots(const Options& options, int64_t pass, Outputs& out) {
   }
 }
 
+// One line a pass for the brightness check of an attack: the pass, the
+// attack, the bullets alive and those of them appearing (drawn large), and
+// the playfield's mean luminance in the picture of the pass (-1 when none
+// was drawn).
+void write_luminance(std::FILE* file, GameState& gs, int64_t pass, bool shown) {
+  constexpr int kFieldX = 32, kFieldY = 16, kFieldW = 384, kFieldH = 448;
+  const double value = shown ? gfx_presented_luminance(kFieldX, kFieldY, kFieldW, kFieldH) : -1;
+  int appearing = 0;
+  for_each_live_slot(gs.bullet_table, [&](int32_t slot) { appearing += gs.bullet_table[slot]->phase == 1; });
+  std::fprintf(file, "%lld %d %d %d %.4f\n", static_cast<long long>(pass), gs.boss_slots[1].attack_no,
+               gs.bullet_count, appearing, value);
+}
+
 // Finishes the files; false when any of them is missing or incomplete.
 bool close_outputs(const Options& options, const GameState& gs, int64_t passes, Outputs& out) {
   bool complete = true;
   if (!recorder_close(out.recorder)) {
     report("--record " + excerpt(options.record_file) + ": could not write the whole recording");
+    complete = false;
+  }
+  if (out.luminance && (std::ferror(out.luminance) != 0) + (std::fclose(out.luminance) != 0)) {
+    report("--luminance " + excerpt(options.luminance_file) + ": could not write the brightness");
     complete = false;
   }
   if (out.dump && !write_state_dump(out.dump, gs, passes)) {
@@ -238,7 +261,8 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
     for (int i = 0; i < count && going; ++i) {
       // Only the last of them is drawn, and paced.
       const bool drawn = i + 1 == count;
-      if (!options.no_draw) gfx_set_drawing(drawn ? 1 : 0);
+      const bool shown = drawn && draws_pass(options, passes);
+      if (!options.no_draw) gfx_set_drawing(shown ? 1 : 0);
       if ((options.frames >= 0 && passes >= options.frames) || gfx_clear() != 0) {
         going = false;
         break;
@@ -251,6 +275,7 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
       going = main_loop_pass(gs, input, drawn && !options.fast, &presented, &held);
       recorder_pass(outputs.recorder, passes, held);
       save_screenshots(options, passes, outputs);
+      if (outputs.luminance) write_luminance(outputs.luminance, gs, passes, shown && presented);
       ++passes;
       std::string message;
       const ReplayStep step = replay_after_pass(session, gs, held & kGameButtons, message);

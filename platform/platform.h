@@ -77,6 +77,10 @@ void gfx_set_drawing(int enabled);
 int gfx_set_target(int target);  // 0 ok; kBackBuffer is the only target
 // Writes the picture last presented (640 x 480) to a PNG file. 0 ok.
 int gfx_save_screenshot(const char* path);
+// The mean luminance (Rec. 709 weights; 0 black, 1 white) of a rectangle of
+// the picture last presented, or -1 when none was presented or the
+// rectangle leaves the screen.
+double gfx_presented_luminance(int x, int y, int w, int h);
 
 int gfx_load_image(const char* path);
 void gfx_free_image(int image);

@@ -179,6 +179,7 @@ int gfx_save_screenshot(const char* path) {
   g.screenshots.emplace_back(path ? path : "");
   return 0;
 }
+double gfx_presented_luminance(int, int, int, int) { return -1; }
 
 int gfx_load_image(const char* path) { return fails(path) ? -1 : add_image(path, 0, 0); }
 
