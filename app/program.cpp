@@ -127,16 +127,16 @@ void save_screenshots(const Options& options, int64_t pass, Outputs& out) {
 }
 
 // One line a pass for the brightness check of an attack: the pass, the
-// attack, the bullets alive and those of them appearing (drawn large), and
-// the playfield's mean luminance in the picture of the pass (-1 when none
-// was drawn).
+// attack, the bullets alive and those of them appearing (drawn large), the
+// playfield's mean luminance in the picture of the pass (-1 when none was
+// drawn), and 1 while the screen flash runs (a white disc by design).
 void write_luminance(std::FILE* file, GameState& gs, int64_t pass, bool shown) {
   constexpr int kFieldX = 32, kFieldY = 16, kFieldW = 384, kFieldH = 448;
   const double value = shown ? gfx_presented_luminance(kFieldX, kFieldY, kFieldW, kFieldH) : -1;
   int appearing = 0;
   for_each_live_slot(gs.bullet_table, [&](int32_t slot) { appearing += gs.bullet_table[slot]->phase == 1; });
-  std::fprintf(file, "%lld %d %d %d %.4f\n", static_cast<long long>(pass), gs.boss_slots[1].attack_no,
-               gs.bullet_count, appearing, value);
+  std::fprintf(file, "%lld %d %d %d %.4f %d\n", static_cast<long long>(pass), gs.boss_slots[1].attack_no,
+               gs.bullet_count, appearing, value, gs.flash_active);
 }
 
 // Finishes the files; false when any of them is missing or incomplete.
