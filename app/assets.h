@@ -68,6 +68,7 @@ struct AssetSlots {
   int32_t img_difficulty_labels_en = -1;
   int32_t img_spell_string_en = -1;
   int32_t img_talk_name_en = -1;
+  int32_t img_bomb_scroll_en = 0;  // character A's bomb scroll (her part 6); 0 for B, as that part
 
   int32_t se[40] = {};
   int32_t bgm[23] = {};

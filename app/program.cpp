@@ -15,6 +15,7 @@
 #include "app/main_loop.h"
 #include "app/quick_start.h"
 #include "app/replay_session.h"
+#include "app/replay_texts.h"
 #include "app/state_dump.h"
 #include "app/ui_texts.h"
 #include "frontend/screens.h"
@@ -35,9 +36,11 @@ bool choose_windowed(const Options& options, GameState& gs) {
   if (options.windowed >= 0) return options.windowed == 1;
   if (player.startup_screen != kStartupAsk) return player.startup_screen == kStartupWindowed;
   int remember = 0;
-  const int answer = sys_ask_yes_no(ui_text(player.language, UiText::kStartupCaption),
-                                    ui_text(player.language, UiText::kStartupQuestion),
-                                    settings_text(player.language, SettingsText::kRememberAnswer), &remember);
+  const QuestionTexts texts{ui_text(player.language, UiText::kStartupCaption),
+                            ui_text(player.language, UiText::kStartupQuestion),
+                            ui_text(player.language, UiText::kStartupYes), ui_text(player.language, UiText::kStartupNo),
+                            settings_text(player.language, SettingsText::kRememberAnswer)};
+  const int answer = sys_ask_yes_no(texts, &remember);
   if (remember && answer >= 0) {
     player.startup_screen = answer == 1 ? kStartupFullscreen : kStartupWindowed;
     keep_player_options(gs);
@@ -201,7 +204,8 @@ void watch_chosen_replay(ReplaySession& session, GameState& gs) {
   std::string path, error;
   if (!take_watch_request(path)) return;
   Replay replay;
-  if (!load_replay(path, replay, error)) return open_replay_menu(gs, error);
+  ReplayDamage damage;
+  if (!load_replay(path, replay, error, &damage)) return open_replay_menu(gs, replay_damage_text(gs, damage));
   start_watching(session, gs, replay, path);
   session.from_menu = true;
 }

@@ -18,13 +18,20 @@ void sys_set_log(int enabled);
 void fs_use_archives(int enabled);
 void fs_set_archive_ext(const char* ext);
 
-// A blocking yes/no question box shown before the window opens, with a
-// check box below the buttons labelled `utf8_remember` (none when null),
-// which starts unticked and is told through *remember.
-// Returns 1 for yes, 0 for no, -1 when no box can be shown or it is closed
-// without an answer.
-int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text, const char* utf8_remember = nullptr,
-                   int* remember = nullptr);
+// The words of a yes/no question box: its caption, the question, the two
+// buttons' labels, and the label of a check box below the buttons (none when
+// null), which starts unticked.
+struct QuestionTexts {
+  const char* caption;
+  const char* question;
+  const char* yes;
+  const char* no;
+  const char* remember = nullptr;
+};
+// A blocking yes/no question box shown before the window opens; the check
+// box's state is told through *remember. Returns 1 for yes, 0 for no, -1
+// when no box can be shown or it is closed without an answer.
+int sys_ask_yes_no(const QuestionTexts& texts, int* remember = nullptr);
 
 // The windowed size: `scale` times 640 x 480, or with 0 the largest size of
 // that shape the display holds. Before sys_init it sets the size the window

@@ -147,7 +147,7 @@ void sys_set_title(const char*) {}
 void sys_set_log(int) {}
 void fs_use_archives(int) {}
 void fs_set_archive_ext(const char*) {}
-int sys_ask_yes_no(const char*, const char*, const char*, int*) { return -1; }
+int sys_ask_yes_no(const QuestionTexts&, int*) { return -1; }
 void sys_set_window_scale(int scale) { g.window_scale = scale; }
 int sys_max_window_scale() { return g.max_window_scale; }
 int sys_add_private_font(const char*) { return 0; }
