@@ -281,3 +281,7 @@ void apply_bgm_volume(const AssetSlots& a, double bgm_volume) {
 void apply_se_volume(const AssetSlots& a, double se_volume) {
   for (int32_t sound : a.se) snd_set_volume(sound, static_cast<int>(se_volume));
 }
+
+int gothic_font_fitting(const AssetSlots& a, const char* text, int room) {
+  return font_text_width(a.font[10], text) <= room ? a.font[10] : a.font[15];
+}

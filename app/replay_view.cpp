@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/assets.h"
 #include "app/game_state.h"
 #include "app/replay_texts.h"
 #include "platform/platform.h"
@@ -16,5 +17,7 @@ void draw_replay_view(const GameState& gs) {
                             (v.paused ? replay_text_for(gs, ReplayText::kPaused) : speed);
   const uint32_t gold = gfx_rgb(255, 220, 120), white = gfx_rgb(255, 255, 255);
   font_draw_text(40, 424, label.c_str(), gold, gs.assets.font[8]);
-  font_draw_text(40, 450, replay_text_for(gs, ReplayText::kHelp), white, gs.assets.font[10]);
+  // Inside the playfield, whose right edge is at x 416.
+  const char* help = replay_text_for(gs, ReplayText::kHelp);
+  font_draw_text(40, 450, help, white, gothic_font_fitting(gs.assets, help, 416 - 40));
 }

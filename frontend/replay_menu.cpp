@@ -165,7 +165,10 @@ void draw_replay_menu(const GameState& gs) {
   for (int i = top; i < count && i < top + kRowsShown; ++i) {
     const bool current = i + 1 == s.cursor;
     const uint32_t colour = m.rows[i].damage.fault != ReplayFault::kNone ? grey() : current ? yellow() : white();
-    font_draw_text(current ? 30 : 40, 100 + 28 * (i - top), m.lines[i].c_str(), colour, font);
+    // A long row is set smaller rather than running off the screen's right edge.
+    const int x = current ? 30 : 40;
+    font_draw_text(x, 100 + 28 * (i - top), m.lines[i].c_str(), colour,
+                   gothic_font_fitting(gs.assets, m.lines[i].c_str(), kScreenW - 10 - x));
   }
   if (!m.message.empty()) font_draw_text(40, 400, m.message.c_str(), light_cyan(), font);
   font_draw_text(40, 440, replay_text_for(gs, ReplayText::kMenuHelp), white(), font);
