@@ -117,10 +117,17 @@ void load_bullets(AssetSlots& a) {
 
 void load_player_parts(AssetSlots& a, int character) {
   release(a.img_player_part, 7);
+  release(&a.img_bomb_scroll_en, 1);
   if (character == 0) {
     static constexpr PartRect kOptions[] = {
         {0, 0, 0, 16, 16}, {1, 16, 0, 16, 16}, {2, 32, 0, 16, 16}, {3, 48, 0, 16, 16}, {6, 0, 17, 192, 70}};
     cut_parts(a, "GameData/img/player/others/kazaOption.png", kOptions);
+    // The bomb's scroll with English words on it.
+    int32_t sheet = -1;
+    load(sheet, "GameData/img/player/others/kazaOption_en.png");
+    const PartRect& scroll = kOptions[4];
+    a.img_bomb_scroll_en = gfx_sub_image(scroll.x, scroll.y, scroll.w, scroll.h, sheet);
+    release(&sheet, 1);
     // The shot sheet is loaded once per part.
     static constexpr PartRect kShots[] = {{4, 0, 0, 16, 64}, {5, 16, 0, 16, 64}};
     cut_parts(a, "GameData/img/player/others/shot.png", std::span(kShots, 1));
@@ -131,6 +138,7 @@ void load_player_parts(AssetSlots& a, int character) {
     cut_parts(a, "GameData/img/player/others/rindouOption.png", kOptions);
     a.img_player_part[5] = 0;
     a.img_player_part[6] = 0;
+    a.img_bomb_scroll_en = 0;
   }
 }
 
@@ -272,4 +280,8 @@ void apply_bgm_volume(const AssetSlots& a, double bgm_volume) {
 
 void apply_se_volume(const AssetSlots& a, double se_volume) {
   for (int32_t sound : a.se) snd_set_volume(sound, static_cast<int>(se_volume));
+}
+
+int gothic_font_fitting(const AssetSlots& a, const char* text, int room) {
+  return font_text_width(a.font[10], text) <= room ? a.font[10] : a.font[15];
 }

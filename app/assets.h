@@ -68,6 +68,7 @@ struct AssetSlots {
   int32_t img_difficulty_labels_en = -1;
   int32_t img_spell_string_en = -1;
   int32_t img_talk_name_en = -1;
+  int32_t img_bomb_scroll_en = 0;  // character A's bomb scroll (her part 6); 0 for B, as that part
 
   int32_t se[40] = {};
   int32_t bgm[23] = {};
@@ -95,6 +96,9 @@ void load_title_images(AssetSlots& a);
 void load_music(AssetSlots& a, const SaveState& s);
 void load_sound_effects(AssetSlots& a, const SaveState& s);
 void create_fonts(AssetSlots& a);
+// The gothic face at 15 pixels (font 10), or at 10 pixels (font 15) for a
+// text wider than `room` in it: a long line of English keeps to its box.
+int gothic_font_fitting(const AssetSlots& a, const char* text, int room);
 // Every game start: the images of the previous game are let go as the new
 // set comes in, so a long session holds one set.
 void load_game_images(AssetSlots& a, int character);

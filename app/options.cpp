@@ -11,7 +11,7 @@ const char* const kUsage =
     "usage: yose [--help] [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw] [--seed N]\n"
     "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
     "            [--start story:D:C[:N] | --start practice:A:D:C | --start replays]\n"
-    "            [--invincible] [--data-dir DIR]\n"
+    "            [--invincible] [--data-dir DIR] [--luminance FILE] [--draw-passes A-B[,C-D]...]\n"
     "       yose --replay FILE [--speed 1|2|4|8] [--windowed | --fullscreen] [--lang en|ja] [--frames N]\n"
     "            [--fast] [--no-draw] [--screenshot N:FILE]... [--dump-state FILE] [--data-dir DIR]\n"
     "--data-dir DIR keeps the save files, Options.cfg, replays/ and screenshots/ in DIR (made if missing)\n";
@@ -23,6 +23,23 @@ bool parse_count(const std::string& text, int64_t& out) {
   errno = 0;
   out = std::strtoll(text.c_str(), nullptr, 10);
   return errno == 0;
+}
+
+// "A-B,C-D,...", each range's passes A to B, both included.
+bool read_pass_ranges(const std::string& text, std::vector<Options::PassRange>& out) {
+  for (size_t from = 0; from <= text.size();) {
+    size_t comma = text.find(',', from);
+    if (comma == std::string::npos) comma = text.size();
+    const std::string range = text.substr(from, comma - from);
+    const size_t dash = range.find('-');
+    Options::PassRange r{};
+    if (dash == std::string::npos || !parse_count(range.substr(0, dash), r.first) ||
+        !parse_count(range.substr(dash + 1), r.last) || r.first > r.last)
+      return false;
+    out.push_back(r);
+    from = comma + 1;
+  }
+  return true;
 }
 
 bool in_range(int64_t value, int64_t low, int64_t high) { return value >= low && value <= high; }
@@ -69,6 +86,14 @@ std::string read_start(const std::string& text, StartChoice& out) {
   out.character = static_cast<int32_t>(character);
   out.story_first_attack = static_cast<int32_t>(first_attack);
   return "";
+}
+
+bool draws_pass(const Options& options, int64_t pass) {
+  if (options.no_draw) return false;
+  if (options.draw_passes.empty()) return true;
+  for (const Options::PassRange& r : options.draw_passes)
+    if (pass >= r.first && pass <= r.last) return true;
+  return false;
 }
 
 std::string start_text(const StartChoice& c) {
@@ -124,6 +149,12 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       if (!value(out.record_file)) return false;
     } else if (opt == "--dump-state") {
       if (!value(out.dump_file)) return false;
+    } else if (opt == "--luminance") {
+      if (!value(out.luminance_file)) return false;
+    } else if (opt == "--draw-passes") {
+      if (!value(v)) return false;
+      if (!read_pass_ranges(v, out.draw_passes))
+        return fail("--draw-passes needs ranges A-B[,C-D]... with A <= B, not '" + excerpt(v) + "'");
     } else if (opt == "--start") {
       if (!value(v)) return false;
       out.start_replays = v == "replays";
@@ -171,6 +202,11 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
     return false;
   }
   for (const Options::Screenshot& shot : out.screenshots) {
+    if (!draws_pass(out, shot.pass)) {
+      error = "--screenshot " + std::to_string(shot.pass) + ":" + excerpt(shot.file) + ": pass " +
+              std::to_string(shot.pass) + " is not among the passes of --draw-passes";
+      return false;
+    }
     if (out.frames >= 0 && shot.pass >= out.frames) {
       error = "--screenshot " + std::to_string(shot.pass) + ":" + excerpt(shot.file) + ": pass " +
               std::to_string(shot.pass) + " is not among the " + std::to_string(out.frames) + " passes of --frames";

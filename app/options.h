@@ -29,6 +29,11 @@ struct Options {
   std::string input_file;
   std::string record_file;
   std::string dump_file;
+  std::string luminance_file;  // a line for every pass: attack, bullets, the playfield's brightness
+  struct PassRange {
+    int64_t first, last;
+  };
+  std::vector<PassRange> draw_passes;  // when given, only these passes are drawn
   std::string replay_file;  // a kept run to watch
   std::string data_dir;     // the folder for the save files and ours beside them; "" to choose it
   int32_t speed = 1;        // game frames a drawn frame while watching it
@@ -46,6 +51,9 @@ struct Options {
 std::string read_start(const std::string& text, StartChoice& out);
 // The same run written back in that notation.
 std::string start_text(const StartChoice& choice);
+
+// Whether pass `pass` is drawn and presented (--no-draw, --draw-passes).
+bool draws_pass(const Options& options, int64_t pass);
 
 // false with a message naming the bad option.
 bool parse_options(int argc, const char* const* argv, Options& out, std::string& error);

@@ -17,6 +17,7 @@
 #include "app/player_input.h"
 #include "app/quick_start.h"
 #include "app/replay_session.h"
+#include "app/replay_texts.h"
 #include "app/state_dump.h"
 #include "app/ui_texts.h"
 #include "frontend/screens.h"
@@ -38,9 +39,11 @@ bool choose_windowed(const Options& options, GameState& gs) {
   if (options.windowed >= 0) return options.windowed == 1;
   if (player.startup_screen != kStartupAsk) return player.startup_screen == kStartupWindowed;
   int remember = 0;
-  const int answer = sys_ask_yes_no(ui_text(player.language, UiText::kStartupCaption),
-                                    ui_text(player.language, UiText::kStartupQuestion),
-                                    settings_text(player.language, SettingsText::kRememberAnswer), &remember);
+  const QuestionTexts texts{ui_text(player.language, UiText::kStartupCaption),
+                            ui_text(player.language, UiText::kStartupQuestion),
+                            ui_text(player.language, UiText::kStartupYes), ui_text(player.language, UiText::kStartupNo),
+                            settings_text(player.language, SettingsText::kRememberAnswer)};
+  const int answer = sys_ask_yes_no(texts, &remember);
   if (remember && answer >= 0) {
     player.startup_screen = answer == 1 ? kStartupFullscreen : kStartupWindowed;
     keep_player_options(gs);
@@ -74,6 +77,7 @@ void catch_quit_signals() {
 struct Outputs {
   InputRecorder recorder;
   std::FILE* dump = nullptr;
+  std::FILE* luminance = nullptr;
   std::vector<bool> shot_saved;  // by Options::screenshots entry
 };
 
@@ -104,6 +108,11 @@ bool open_outputs(const Options& options, uint64_t seed, Outputs& out) {
            not_regular_note(options.dump_file));
     return false;
   }
+  if (!options.luminance_file.empty() && !(out.luminance = open_output_stream(options.luminance_file.c_str()))) {
+    report("--luminance " + excerpt(options.luminance_file) + ": cannot write the brightness there" +
+           not_regular_note(options.luminance_file));
+    return false;
+  }
   for (const Options::Screenshot& shot : options.screenshots) {
     if (!can_create(shot.file)) {
       report(shot_option(shot) + ": cannot write the screenshot there");
@@ -123,11 +132,28 @@ void save_screenshots(const Options& options, int64_t pass, Outputs& out) {
   }
 }
 
+// One line a pass for the brightness check of an attack: the pass, the
+// attack, the bullets alive and those of them appearing (drawn large), the
+// playfield's mean luminance in the picture of the pass (-1 when none was
+// drawn), and 1 while the screen flash runs (a white disc by design).
+void write_luminance(std::FILE* file, GameState& gs, int64_t pass, bool shown) {
+  constexpr int kFieldX = 32, kFieldY = 16, kFieldW = 384, kFieldH = 448;
+  const double value = shown ? gfx_presented_luminance(kFieldX, kFieldY, kFieldW, kFieldH) : -1;
+  int appearing = 0;
+  for_each_live_slot(gs.bullet_table, [&](int32_t slot) { appearing += gs.bullet_table[slot]->phase == 1; });
+  std::fprintf(file, "%lld %d %d %d %.4f %d\n", static_cast<long long>(pass), gs.boss_slots[1].attack_no,
+               gs.bullet_count, appearing, value, gs.flash_active);
+}
+
 // Finishes the files; false when any of them is missing or incomplete.
 bool close_outputs(const Options& options, const GameState& gs, int64_t passes, Outputs& out) {
   bool complete = true;
   if (!recorder_close(out.recorder)) {
     report("--record " + excerpt(options.record_file) + ": could not write the whole recording");
+    complete = false;
+  }
+  if (out.luminance && (std::ferror(out.luminance) != 0) + (std::fclose(out.luminance) != 0)) {
+    report("--luminance " + excerpt(options.luminance_file) + ": could not write the brightness");
     complete = false;
   }
   if (out.dump && !write_state_dump(out.dump, gs, passes)) {
@@ -179,7 +205,8 @@ void watch_chosen_replay(ReplaySession& session, GameState& gs) {
   std::string path, error;
   if (!take_watch_request(path)) return;
   Replay replay;
-  if (!load_replay(path, replay, error)) return open_replay_menu(gs, error);
+  ReplayDamage damage;
+  if (!load_replay(path, replay, error, &damage)) return open_replay_menu(gs, replay_damage_text(gs, damage));
   start_watching(session, gs, replay, path);
   session.from_menu = true;
 }
@@ -256,7 +283,8 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
     for (int i = 0; i < count && going; ++i) {
       // Only the last of them is drawn, and paced.
       const bool drawn = i + 1 == count;
-      if (!options.no_draw) gfx_set_drawing(drawn ? 1 : 0);
+      const bool shown = drawn && draws_pass(options, passes);
+      if (!options.no_draw) gfx_set_drawing(shown ? 1 : 0);
       if ((options.frames >= 0 && passes >= options.frames) || gfx_clear() != 0) {
         going = false;
         break;
@@ -270,6 +298,7 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
       going = main_loop_pass(gs, input, drawn && !options.fast, &presented, &held);
       recorder_pass(outputs.recorder, passes, held);
       save_screenshots(options, passes, outputs);
+      if (outputs.luminance) write_luminance(outputs.luminance, gs, passes, shown && presented);
       ++passes;
       std::string message;
       const ReplayStep step = replay_after_pass(session, gs, held & kGameButtons, message);

@@ -1,8 +1,10 @@
 #include "app/replay_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -141,7 +143,25 @@ std::string replay_text(const Replay& r) {
   return text;
 }
 
-bool parse_replay(const std::string& text, const std::string& file_name, Replay& out, std::string& error) {
+namespace {
+
+// The kind of an error of parse_replay: the reader puts the line after the
+// file name, "FILE:LINE: reason".
+ReplayDamage damage_of(const std::string& error, const std::string& file_name, bool versioned) {
+  const std::string prefix = excerpt(file_name) + ":";
+  if (error.compare(0, prefix.size(), prefix) != 0 || error.size() <= prefix.size() ||
+      !std::isdigit(static_cast<unsigned char>(error[prefix.size()])))
+    return {versioned ? ReplayFault::kCutShort : ReplayFault::kEmpty, 0};
+  const int64_t line = std::strtoll(error.c_str() + prefix.size(), nullptr, 10);
+  if (versioned) return {ReplayFault::kBadLine, line};
+  const bool ours = error.find("this game plays versions") != std::string::npos;
+  return {ours ? ReplayFault::kOtherVersion : ReplayFault::kNotReplay, line};
+}
+
+}  // namespace
+
+bool parse_replay(const std::string& text, const std::string& file_name, Replay& out, std::string& error,
+                  ReplayDamage* damage) {
   out = Replay{};
   bool versioned = false, ended = false;
   bool have[kHeaderCount] = {};
@@ -169,21 +189,20 @@ bool parse_replay(const std::string& text, const std::string& file_name, Replay&
       if (!have[k]) return std::string("the '") + kHeaderKeys[k] + "' line is missing";
     return read_frame_line(first, words, out, ended);
   });
-  if (!read) return false;
-  if (!versioned) {
-    error = excerpt(file_name) + ": empty, not a replay";
-    return false;
-  }
-  if (!ended) {
-    error = excerpt(file_name) + ": cut short, the 'end' line is missing";
-    return false;
-  }
-  return true;
+  if (read && !versioned) error = excerpt(file_name) + ": empty, not a replay";
+  if (read && versioned && !ended) error = excerpt(file_name) + ": cut short, the 'end' line is missing";
+  const bool parsed = read && versioned && ended;
+  if (damage) *damage = parsed ? ReplayDamage{} : damage_of(error, file_name, versioned);
+  return parsed;
 }
 
-bool load_replay(const std::string& path, Replay& out, std::string& error) {
+bool load_replay(const std::string& path, Replay& out, std::string& error, ReplayDamage* damage) {
   std::string text;
-  return read_text_file(path, "replay", kMaxTextFileBytes, text, error) && parse_replay(text, path, out, error);
+  if (!read_text_file(path, "replay", kMaxTextFileBytes, text, error)) {
+    if (damage) *damage = {ReplayFault::kUnreadable, 0};
+    return false;
+  }
+  return parse_replay(text, path, out, error, damage);
 }
 
 bool practised_card(const Replay& r) {

@@ -61,10 +61,20 @@ struct Replay {
 // "cleared", "lost", "left"; "" for kUnknown.
 const char* run_ending_name(RunEnding ending);
 
+// Why a file cannot be watched, in a few kinds a player can be told in
+// their language (the error text has the details, in English).
+enum class ReplayFault : int32_t { kNone, kUnreadable, kEmpty, kNotReplay, kOtherVersion, kCutShort, kBadLine };
+struct ReplayDamage {
+  ReplayFault fault = ReplayFault::kNone;
+  int64_t line = 0;  // the first bad line, for kBadLine
+};
+
 std::string replay_text(const Replay& replay);
-// false with "FILE:LINE: reason" (or "FILE: reason") in error.
-bool parse_replay(const std::string& text, const std::string& file_name, Replay& out, std::string& error);
-bool load_replay(const std::string& path, Replay& out, std::string& error);
+// false with "FILE:LINE: reason" (or "FILE: reason") in error, and its kind
+// in *damage when given.
+bool parse_replay(const std::string& text, const std::string& file_name, Replay& out, std::string& error,
+                  ReplayDamage* damage = nullptr);
+bool load_replay(const std::string& path, Replay& out, std::string& error, ReplayDamage* damage = nullptr);
 
 // "20261213-211530-practice-lunatic-B-card17.replay": date and time, mode,
 // difficulty, character and, for practice, the card.

@@ -20,13 +20,9 @@ std::vector<ReplayRow> list_replays(const std::string& folder) {
     const auto written = it->last_write_time(entry_ec);
     row.written = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
     std::string error;
-    if (load_replay(row.path, row.replay, error)) {
+    if (load_replay(row.path, row.replay, error, &row.damage)) {
       row.replay.inputs = {};
       row.replay.checks = {};
-    } else {
-      // The file name is on the row already; the reason is what follows it.
-      const size_t colon = error.find(": ");
-      row.damage = colon == std::string::npos ? error : error.substr(colon + 2);
     }
     rows.push_back(std::move(row));
   }

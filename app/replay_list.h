@@ -13,7 +13,7 @@ struct ReplayRow {
   std::string path;
   std::time_t written = 0;  // when the file was last written
   bool kept = false;        // renamed out of the rotation: the player's own
-  std::string damage;       // why it cannot be watched; "" when it can
+  ReplayDamage damage;      // why it cannot be watched; kNone when it can
   Replay replay;            // its run and summary (inputs and checks dropped)
 };
 

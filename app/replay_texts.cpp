@@ -1,5 +1,7 @@
 #include "app/replay_texts.h"
 
+#include <cstdio>
+
 #include "app/game_state.h"
 
 namespace {
@@ -32,6 +34,14 @@ constexpr Entry kTexts[] = {
     {"この記録を保存しますか？（入れ替えの対象から外れます）", "Keep this replay (out of the newest 50)?"},
     {"この記録を削除しますか？", "Delete this replay?"},
     {"この記録はもう今のゲームと合いません（%lldフレーム目）", "This replay no longer matches the game (frame %lld)"},
+    {"ファイルを読めません", "the file cannot be read"},
+    {"ファイルが空です", "the file is empty"},
+    {"このゲームの記録ではありません", "not a replay of this game"},
+    {"別の版のゲームの記録です", "made by another version of the game"},
+    {"途中で切れています", "cut short"},
+    {"%lld行目が壊れています", "damaged at line %lld"},
+    {"この記録を保存できませんでした", "The replay could not be kept"},
+    {"この記録を削除できませんでした", "The replay could not be deleted"},
 };
 static_assert(sizeof kTexts / sizeof kTexts[0] == static_cast<int>(ReplayText::kCount));
 
@@ -40,4 +50,17 @@ static_assert(sizeof kTexts / sizeof kTexts[0] == static_cast<int>(ReplayText::k
 const char* replay_text_for(const GameState& gs, ReplayText text) {
   const Entry& entry = kTexts[static_cast<int>(text)];
   return gs.player_options.language == kLanguageEnglish ? entry.english : entry.japanese;
+}
+
+std::string replay_damage_text(const GameState& gs, const ReplayDamage& damage) {
+  static constexpr ReplayText kFaults[] = {ReplayText::kFaultUnreadable, ReplayText::kFaultUnreadable,
+                                           ReplayText::kFaultEmpty,      ReplayText::kFaultNotReplay,
+                                           ReplayText::kFaultOtherVersion, ReplayText::kFaultCutShort,
+                                           ReplayText::kFaultLineFormat};
+  if (damage.fault == ReplayFault::kNone) return "";
+  const char* text = replay_text_for(gs, kFaults[static_cast<int>(damage.fault)]);
+  if (damage.fault != ReplayFault::kBadLine) return text;
+  char line[96];
+  std::snprintf(line, sizeof line, text, static_cast<long long>(damage.line));
+  return line;
 }

@@ -2,6 +2,10 @@
 // Japanese and English.
 #pragma once
 
+#include <string>
+
+#include "app/replay_file.h"
+
 struct GameState;
 
 enum class ReplayText {
@@ -28,8 +32,19 @@ enum class ReplayText {
   kAskKeep,
   kAskDelete,
   kNoLongerMatches,  // "%lld": the frame
+  // Why a file cannot be watched, by ReplayFault.
+  kFaultUnreadable,
+  kFaultEmpty,
+  kFaultNotReplay,
+  kFaultOtherVersion,
+  kFaultCutShort,
+  kFaultLineFormat,  // "%lld": the first bad line
+  kKeepFailed,
+  kDeleteFailed,
   kCount,
 };
 
 // In the player's language.
 const char* replay_text_for(const GameState& gs, ReplayText text);
+// Why a replay cannot be watched, in the player's language; "" when it can.
+std::string replay_damage_text(const GameState& gs, const ReplayDamage& damage);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/assets.h"
 #include "app/game_state.h"
 #include "app/replay_texts.h"
 #include "frontend/key_names.h"
@@ -29,5 +30,6 @@ void draw_replay_view(const GameState& gs) {
   char help[160];
   std::snprintf(help, sizeof help, replay_text_for(gs, ReplayText::kHelp), key(kKeyShot), key(kKeyBomb), key(kKeyLeft),
                 key(kKeyRight), key(kKeyUp), key(kKeyDown), key(kKeyPause));
-  font_draw_text(40, 450, help, white, gs.assets.font[10]);
+  // Inside the playfield, whose right edge is at x 416.
+  font_draw_text(40, 450, help, white, gothic_font_fitting(gs.assets, help, 416 - 40));
 }

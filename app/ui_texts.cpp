@@ -23,6 +23,8 @@ constexpr bool complete(const Table& table) {
 constexpr Table kJapanese = {
     {UiText::kStartupCaption, "スクリーン設定"},
     {UiText::kStartupQuestion, "フルスクリーンモードで起動しますか？"},
+    {UiText::kStartupYes, "はい"},
+    {UiText::kStartupNo, "いいえ"},
     {UiText::kWindowTitle, "寄席弾幕　～ Parade of Tumbling Apprentices."},
 
     {UiText::kMenuStart, "放送開始"},
@@ -135,6 +137,8 @@ constexpr Table kJapanese = {
 constexpr Table kEnglish = {
     {UiText::kStartupCaption, "Screen"},
     {UiText::kStartupQuestion, "Start in fullscreen mode?"},
+    {UiText::kStartupYes, "Yes"},
+    {UiText::kStartupNo, "No"},
     {UiText::kWindowTitle, "Yose Danmaku ~ Parade of Tumbling Apprentices."},
 
     {UiText::kMenuStart, "On Air"},
@@ -256,6 +260,8 @@ struct Box {
 constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kStartupCaption, {-1, 0, ""}},
     {UiText::kStartupQuestion, {-1, 0, ""}},
+    {UiText::kStartupYes, {-1, 0, ""}},
+    {UiText::kStartupNo, {-1, 0, ""}},
     {UiText::kWindowTitle, {-1, 0, ""}},
 
     {UiText::kMenuStart, {1, 230, ""}},

@@ -13,6 +13,8 @@ enum class UiText : int32_t {
   // Start-up question and window caption.
   kStartupCaption,
   kStartupQuestion,
+  kStartupYes,
+  kStartupNo,
   kWindowTitle,
 
   // Main menu.

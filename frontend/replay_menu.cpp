@@ -52,9 +52,9 @@ std::string row_line(const GameState& gs, const ReplayRow& row) {
   std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
   // A damaged file is named, as its name is all that tells it apart; it is
   // not the player's kept run whatever its name.
-  if (!row.damage.empty())
+  if (row.damage.fault != ReplayFault::kNone)
     return std::string(when) + "  " + fs::path(row.path).filename().string() + "  " +
-           replay_text_for(gs, ReplayText::kDamaged) + row.damage;
+           replay_text_for(gs, ReplayText::kDamaged) + replay_damage_text(gs, row.damage);
   std::string line = std::string(row.kept ? replay_text_for(gs, ReplayText::kKeptMark) : "") + when + "  ";
   const Replay& r = row.replay;
   const bool practice = r.run.practice_mode == 1;
@@ -97,8 +97,9 @@ void answer(GameState& gs) {
   const ReplayRow& row = m.rows[s.cursor - 1];
   std::string error;
   if (s.side == 1) {
-    const bool done = s.editing == 1 ? !keep_replay_file(row.path, error).empty() : delete_replay_file(row.path, error);
-    m.message = done ? "" : error;
+    const bool keep = s.editing == 1;
+    const bool done = keep ? !keep_replay_file(row.path, error).empty() : delete_replay_file(row.path, error);
+    m.message = done ? "" : replay_text_for(gs, keep ? ReplayText::kKeepFailed : ReplayText::kDeleteFailed);
     rebuild(gs);
   }
   s.editing = 0;
@@ -154,11 +155,11 @@ void replay_menu_input(GameState& gs) {
   const ReplayRow& row = m.rows[s.cursor - 1];
   if (decide_pressed(gs)) {
     accept_decide(gs);
-    if (row.damage.empty()) {
+    if (row.damage.fault == ReplayFault::kNone) {
       m.watch_request = row.path;
       m.message.clear();
     } else {
-      m.message = row.damage;
+      m.message = replay_damage_text(gs, row.damage);
     }
   } else if ((pressed(gs, gs.input.btn_slow) && !row.kept) || pressed(gs, gs.input.btn_skip)) {
     accept_decide(gs);
@@ -178,8 +179,11 @@ void draw_replay_menu(const GameState& gs) {
   const int top = s.cursor > kRowsShown ? s.cursor - kRowsShown : 0;
   for (int i = top; i < count && i < top + kRowsShown; ++i) {
     const bool current = i + 1 == s.cursor;
-    const uint32_t colour = !m.rows[i].damage.empty() ? grey() : current ? yellow() : white();
-    font_draw_text(current ? 30 : 40, 100 + 28 * (i - top), m.lines[i].c_str(), colour, font);
+    const uint32_t colour = m.rows[i].damage.fault != ReplayFault::kNone ? grey() : current ? yellow() : white();
+    // A long row is set smaller rather than running off the screen's right edge.
+    const int x = current ? 30 : 40;
+    font_draw_text(x, 100 + 28 * (i - top), m.lines[i].c_str(), colour,
+                   gothic_font_fitting(gs.assets, m.lines[i].c_str(), kScreenW - 10 - x));
   }
   if (!m.message.empty()) font_draw_text(40, 400, m.message.c_str(), light_cyan(), font);
   const auto key = [&](int button) { return button_key_name(gs.player_options, button); };

@@ -21,13 +21,20 @@ void fs_set_archive_ext(const char* ext);
 // null or "" for the working directory (the start).
 void fs_set_root(const char* folder);
 
-// A blocking yes/no question box shown before the window opens, with a
-// check box below the buttons labelled `utf8_remember` (none when null),
-// which starts unticked and is told through *remember.
-// Returns 1 for yes, 0 for no, -1 when no box can be shown or it is closed
-// without an answer.
-int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text, const char* utf8_remember = nullptr,
-                   int* remember = nullptr);
+// The words of a yes/no question box: its caption, the question, the two
+// buttons' labels, and the label of a check box below the buttons (none when
+// null), which starts unticked.
+struct QuestionTexts {
+  const char* caption;
+  const char* question;
+  const char* yes;
+  const char* no;
+  const char* remember = nullptr;
+};
+// A blocking yes/no question box shown before the window opens; the check
+// box's state is told through *remember. Returns 1 for yes, 0 for no, -1
+// when no box can be shown or it is closed without an answer.
+int sys_ask_yes_no(const QuestionTexts& texts, int* remember = nullptr);
 
 // The windowed size: `scale` times 640 x 480, or with 0 the largest size of
 // that shape the display holds. Before sys_init it sets the size the window
@@ -80,6 +87,10 @@ void gfx_set_drawing(int enabled);
 int gfx_set_target(int target);  // 0 ok; kBackBuffer is the only target
 // Writes the picture last presented (640 x 480) to a PNG file. 0 ok.
 int gfx_save_screenshot(const char* path);
+// The mean luminance (Rec. 709 weights; 0 black, 1 white) of a rectangle of
+// the picture last presented, or -1 when none was presented or the
+// rectangle leaves the screen.
+double gfx_presented_luminance(int x, int y, int w, int h);
 
 int gfx_load_image(const char* path);
 void gfx_free_image(int image);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/game_state.h"
+#include "app/ui_texts.h"
 #include "render/draw_util.h"
 #include "shooter/bullet_pool.h"
 
@@ -95,6 +96,7 @@ void draw_bomb_banner(GameState& gs, int32_t n) {
   if (gs.character != 0) return;
   // A 192 x 70 picture crossing from the right to the left.
   gfx_set_filter(1);
-  gfx_draw_rotated(608 - 5 * n, n + 69, 2, 0, gs.assets.img_player_part[6], 1, 0);
+  const int32_t scroll = picture_in_language(gs, gs.assets.img_player_part[6], gs.assets.img_bomb_scroll_en);
+  gfx_draw_rotated(608 - 5 * n, n + 69, 2, 0, scroll, 1, 0);
   restore_draw_state();
 }

@@ -22,6 +22,25 @@ bool rising(int32_t k) { return k >= 60 && k < 110; }
 
 }  // namespace
 
+SpellNameFont spell_name_font(const AssetSlots& a, const char* name) {
+  // A card keeps its name for many frames: the choice is made once.
+  static const char* last_name = nullptr;
+  static int last_font10 = -1;
+  static SpellNameFont last{};
+  if (name == last_name && a.font[10] == last_font10) return last;
+  constexpr int kRoom = kSpellNameRight - kSpellNameLeft;
+  SpellNameFont f{a.font[10], font_text_width(a.font[10], name), true};
+  for (int size = 14; f.width > kRoom && size >= 10; --size) {
+    f.font = font_create("HGPｺﾞｼｯｸE", size, 4, kFontSmoothEdge, -1, -1, 0);
+    f.width = font_text_width(f.font, name);
+    f.fits = false;
+  }
+  last_name = name;
+  last_font10 = a.font[10];
+  last = f;
+  return f;
+}
+
 void draw_spell_frame(GameState& gs, BossSlot& b) {
   const int frame = gs.assets.img_spell_frame;
   const int32_t k = b.banner_frames;
@@ -48,8 +67,11 @@ void draw_spell_name(GameState& gs, BossSlot& b) {
   const int32_t k = b.name_ticks;
   const uint32_t white = gfx_rgb(255, 255, 255), edge = 0;
   const char* name = b.spell_name ? b.spell_name : "";
-  const int w = font_default_width(name);
-  const int font = gs.assets.font[10];
+  const SpellNameFont fitted = spell_name_font(gs.assets, name);
+  const int font = fitted.font;
+  // Once in place, a name set smaller ends at the edge by its own width.
+  const int default_w = font_default_width(name);
+  const int w = k < 20 || fitted.fits ? default_w : fitted.width;
   if (k < 20) {
     // The name shrinks into place beside the incoming frame.
     font_default_face("HGPｺﾞｼｯｸE");

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "app/game_state.h"
 #include "app/ui_texts.h"
 #include "render/draw_util.h"
@@ -14,6 +16,18 @@ void draw_result_plates(uint32_t black) {
   gfx_set_blend(kBlendNone, 255);
 }
 
+// A time: the label and whole seconds ("Time 65.") in the large face, the
+// rest in the small one at x 274. The Japanese labels fill the room before
+// it; the shorter English ones end there, so the number reads as one.
+void draw_result_time(const GameState& gs, int y, uint32_t colour, UiText label, int32_t secs, int32_t rest) {
+  char whole[64];
+  std::snprintf(whole, sizeof whole, "%s%d.", ui_text(gs, label), secs);
+  const int font = gs.assets.font[12];
+  const int x = gs.player_options.language == kLanguageEnglish ? 274 - font_text_width(font, whole) : 144;
+  font_draw_text(x, y, whole, colour, font);
+  font_draw_format(274, y + 10, colour, gs.assets.font[13], "%ds", rest);
+}
+
 }  // namespace
 
 void draw_spell_result(GameState& gs, BossSlot& b) {
@@ -27,10 +41,8 @@ void draw_spell_result(GameState& gs, BossSlot& b) {
     font_draw_text(49, 120, ui_text(gs, UiText::kResultWon), gfx_rgb(150, 150, 255), a.font[0], black);
     font_draw_format(189, 160, white, a.font[10], "%d", b.bonus);
   }
-  font_draw_format(144, 230, white, a.font[12], "%s%d.", ui_text(gs, UiText::kResultGameTime), b.spell_secs);
-  font_draw_format(274, 240, white, a.font[13], "%ds", b.spell_frames);
-  font_draw_format(144, 255, grey, a.font[12], "%s%d.", ui_text(gs, UiText::kResultRealTime), b.real_secs);
-  font_draw_format(274, 265, grey, a.font[13], "%ds", b.real_frac);
+  draw_result_time(gs, 230, white, UiText::kResultGameTime, b.spell_secs, b.spell_frames);
+  draw_result_time(gs, 255, grey, UiText::kResultRealTime, b.real_secs, b.real_frac);
 
   if (!frozen(gs)) b.result_frames += 1;
   if (b.result_frames < 120) return;

@@ -125,6 +125,38 @@ TEST(ReplayFileTest, DamagedAndForeignFilesNameTheFileAndLine) {
   }
 }
 
+// What the replay menu tells a player: the kind of damage and its line.
+TEST(ReplayFileTest, DamageKindsSayWhyAFileCannotBeWatched) {
+  const std::string head =
+      "yose-replay 1\nrun story:2:0\nseed 9\ninvincible 0\ntables 0 0 0 0\nholds 0 0 0 0 0 0 0 0 0\n";
+  const struct {
+    std::string text;
+    ReplayFault fault;
+    int64_t line;
+  } cases[] = {
+      {"", ReplayFault::kEmpty, 0},
+      {"# nothing but a comment\n", ReplayFault::kEmpty, 0},
+      {"\n\nseed 4\n", ReplayFault::kNotReplay, 3},
+      {"yose-replay 3\n", ReplayFault::kOtherVersion, 1},
+      {head + "0 shot\n", ReplayFault::kCutShort, 0},
+      {head + "0 shot\n\n# a note\n10 fire\nend 20\n", ReplayFault::kBadLine, 10},
+      {head + "0 shot\nend 5\n", ReplayFault::kNone, 0},
+  };
+  for (const auto& c : cases) {
+    Replay r;
+    std::string error;
+    ReplayDamage damage{ReplayFault::kBadLine, 99};
+    EXPECT_EQ(parse_replay(c.text, "r:1.replay", r, error, &damage), c.fault == ReplayFault::kNone) << c.text;
+    EXPECT_EQ(damage.fault, c.fault) << c.text;
+    EXPECT_EQ(damage.line, c.line) << c.text;
+  }
+  Replay r;
+  std::string error;
+  ReplayDamage damage;
+  EXPECT_FALSE(load_replay("no such file.replay", r, error, &damage));
+  EXPECT_EQ(damage.fault, ReplayFault::kUnreadable);
+}
+
 TEST(ReplayFileTest, NamesTellDateModeDifficultyCharacterAndCard) {
   std::tm when{};
   when.tm_year = 2026 - 1900;

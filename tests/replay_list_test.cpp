@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/game_state.h"
+#include "app/replay_texts.h"
 #include "temp_dir.h"
 
 namespace {
@@ -67,16 +70,16 @@ TEST_F(ReplayListTest, ListsEveryReplayNewestFirstWithWhatItsFileSays) {
   EXPECT_EQ(fs::path(rows[3].path).filename(), "20261201-100000-story-normal-B.replay");
   EXPECT_GT(rows[0].written, rows[3].written);
 
-  EXPECT_EQ(rows[0].damage, "");
+  EXPECT_EQ(rows[0].damage.fault, ReplayFault::kNone);
   EXPECT_FALSE(rows[0].kept);
   EXPECT_EQ(rows[0].replay.result.ending, RunEnding::kCleared);
   EXPECT_EQ(rows[0].replay.result.score, 98765430);
   EXPECT_EQ(rows[0].replay.frames, 36000);
   EXPECT_TRUE(rows[0].replay.inputs.empty()) << "the list keeps no buttons";
 
-  EXPECT_EQ(rows[1].damage, "cut short, the 'end' line is missing");
+  EXPECT_EQ(rows[1].damage.fault, ReplayFault::kCutShort);
   EXPECT_TRUE(rows[2].kept) << "renamed by the player";
-  EXPECT_EQ(rows[2].damage, "");
+  EXPECT_EQ(rows[2].damage.fault, ReplayFault::kNone);
   EXPECT_EQ(rows[3].replay.version, 1);
   EXPECT_EQ(rows[3].replay.result.ending, RunEnding::kUnknown) << "version 1: no summary, still listed";
   EXPECT_EQ(rows[3].replay.run.difficulty, 2);
@@ -108,6 +111,30 @@ TEST_F(ReplayListTest, KeepAndDeleteTouchOnlyTheirFile) {
   EXPECT_FALSE(delete_replay_file("replays/my best run.replay", error));
   EXPECT_EQ(error, "replays/my best run.replay: cannot delete the replay");
   EXPECT_EQ(files(), expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayDamageText, SaysWhyInThePlayersLanguage) {
+  auto gs = std::make_unique<GameState>();
+  const struct {
+    ReplayDamage damage;
+    const char* japanese;
+    const char* english;
+  } cases[] = {
+      {{ReplayFault::kNone, 0}, "", ""},
+      {{ReplayFault::kCutShort, 0}, "途中で切れています", "cut short"},
+      {{ReplayFault::kOtherVersion, 1}, "別の版のゲームの記録です", "made by another version of the game"},
+      {{ReplayFault::kBadLine, 12}, "12行目が壊れています", "damaged at line 12"},
+  };
+  for (const auto& c : cases) {
+    gs->player_options.language = kLanguageJapanese;
+    EXPECT_EQ(replay_damage_text(*gs, c.damage), c.japanese);
+    gs->player_options.language = kLanguageEnglish;
+    EXPECT_EQ(replay_damage_text(*gs, c.damage), c.english);
+  }
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ constexpr Entry kEntries[] = {
     sheet("img/player/dots/kaza.png", 5, 3, 32, 46),
     sheet("img/player/dots/Rindou.png", 5, 3, 32, 46),
     img("img/player/others/kazaOption.png", 192, 88),
+    img("img/player/others/kazaOption_en.png", 192, 88),
     img("img/player/others/rindouOption.png", 128, 256),
     img("img/player/others/shot.png", 32, 64),
     sheet("img/player/others/atari.png", 2, 1, 48, 48),

@@ -3,6 +3,9 @@
 //   make_assets --out DIR --brush-font FILE   write every asset under DIR
 //   make_assets --out DIR --pack OUT.dat      zip an existing DIR into OUT.dat
 //   make_assets --icon FILE                   draw the desktop icon into FILE
+//   make_assets --out DIR --only NAME,...     redraw only these groups of pictures
+//                                             (bullets, items, player, boss, portraits,
+//                                             hud, title, backgrounds), for quick looks
 //
 // Output is the same bytes on every run, so the build only reruns it when the
 // generator itself changes.
@@ -32,14 +35,15 @@ int usage() {
   std::fprintf(stderr,
                "usage: make_assets --out DIR --brush-font FILE\n"
                "       make_assets --out DIR --pack OUT.dat\n"
-               "       make_assets --icon FILE\n");
+               "       make_assets --icon FILE\n"
+               "       make_assets --out DIR --only NAME[,NAME]...\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out = "GameData", font, pack_to, icon;
+  std::string out = "GameData", font, pack_to, icon, only;
   for (int i = 1; i < argc; ++i) {
     auto value = [&](std::string& v) {
       if (i + 1 >= argc) return false;
@@ -51,6 +55,7 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--brush-font")) ok = value(font);
     else if (!std::strcmp(argv[i], "--pack")) ok = value(pack_to);
     else if (!std::strcmp(argv[i], "--icon")) ok = value(icon);
+    else if (!std::strcmp(argv[i], "--only")) ok = value(only);
     if (!ok) return usage();
   }
 
@@ -59,6 +64,22 @@ int main(int argc, char** argv) {
     if (!gen::pack(out, pack_to)) return 1;
     std::printf("packed %s into %s\n", out.c_str(), pack_to.c_str());
     return 0;
+  }
+  const std::pair<const char*, void (*)()> pictures[] = {
+      {"bullets", gen::make_bullets},   {"items", gen::make_items},
+      {"player", gen::make_player},     {"boss", gen::make_boss},
+      {"portraits", gen::make_portraits}, {"hud", gen::make_hud},
+      {"title", gen::make_title},       {"backgrounds", gen::make_backgrounds},
+  };
+  if (!only.empty()) {
+    gen::set_output_root(out);
+    bool known = false;
+    for (auto& [name, job] : pictures) {
+      if (("," + only + ",").find("," + std::string(name) + ",") == std::string::npos) continue;
+      known = true;
+      timed(name, job);
+    }
+    return known ? 0 : usage();
   }
   if (font.empty()) return usage();
 
@@ -74,12 +95,6 @@ int main(int argc, char** argv) {
     timed("game over", gen::make_game_over_music);
     timed("sounds", gen::make_sounds);
   });
-  const std::pair<const char*, void (*)()> pictures[] = {
-      {"bullets", gen::make_bullets},   {"items", gen::make_items},
-      {"player", gen::make_player},     {"boss", gen::make_boss},
-      {"portraits", gen::make_portraits}, {"hud", gen::make_hud},
-      {"title", gen::make_title},       {"backgrounds", gen::make_backgrounds},
-  };
   for (auto& [name, job] : pictures) timed(name, job);
   timed("font", [&] { gen::copy_font(font); });
   music.join();

@@ -162,7 +162,7 @@ void sys_set_log(int) {}
 void fs_use_archives(int) {}
 void fs_set_archive_ext(const char*) {}
 void fs_set_root(const char*) {}
-int sys_ask_yes_no(const char*, const char*, const char*, int*) { return -1; }
+int sys_ask_yes_no(const QuestionTexts&, int*) { return -1; }
 void sys_set_window_scale(int scale) { g.window_scale = scale; }
 int sys_max_window_scale() { return g.max_window_scale; }
 int sys_add_private_font(const char*) { return 0; }
@@ -197,6 +197,7 @@ int gfx_save_screenshot(const char* path) {
   if (std::FILE* file = path ? std::fopen(path, "wb") : nullptr) std::fclose(file);
   return -1;
 }
+double gfx_presented_luminance(int, int, int, int) { return -1; }
 
 int gfx_load_image(const char* path) { return fails(path) ? -1 : add_image(path, 0, 0); }
 

@@ -19,7 +19,6 @@ constexpr int kButtonW = 120, kButtonH = 36, kButtonY = 88, kButtonGap = 40;
 constexpr int kCheckY = 142, kCheckH = 28, kCheckSide = 16;
 constexpr int kTextY = 44;  // centre of the question's line
 constexpr int kTextSize = 18;
-constexpr const char* kLabels[2] = {"いいえ", "はい"};  // by QuestionButton
 
 volatile std::sig_atomic_t quit_signal = 0;
 
@@ -197,24 +196,25 @@ void draw(SDL_Renderer* r, const Texts& texts, const QuestionState& q) {
   SDL_RenderPresent(r);
 }
 
-int ask(const char* caption, const char* text, const char* remember_label, int* remember) {
+int ask(const QuestionTexts& words, int* remember) {
   const FontPtr font = open_japanese_font();
   if (!font) {
     sys_log_error("no Japanese font for the start-up question");
     return -1;
   }
   const WindowPtr window(
-      SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kQuestionW, kQuestionH, 0));
+      SDL_CreateWindow(words.caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kQuestionW, kQuestionH, 0));
   if (!window) return -1;
   RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, 0));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) return -1;
   Texts texts;
-  texts.question = text_texture(renderer.get(), font.get(), text);
-  for (int b : {kButtonYes, kButtonNo}) texts.labels[b] = text_texture(renderer.get(), font.get(), kLabels[b]);
-  if (remember_label) texts.remember = text_texture(renderer.get(), font.get(), remember_label);
+  texts.question = text_texture(renderer.get(), font.get(), words.question);
+  texts.labels[kButtonYes] = text_texture(renderer.get(), font.get(), words.yes);
+  texts.labels[kButtonNo] = text_texture(renderer.get(), font.get(), words.no);
+  if (words.remember) texts.remember = text_texture(renderer.get(), font.get(), words.remember);
   if (!texts.question || !texts.labels[kButtonYes] || !texts.labels[kButtonNo]) return -1;
-  if (remember_label && !texts.remember) return -1;
+  if (words.remember && !texts.remember) return -1;
   SDL_RaiseWindow(window.get());
   QuestionState q;
   q.has_remember = texts.remember != nullptr;
@@ -263,14 +263,18 @@ void question_event(QuestionState& q, const SDL_Event& e) {
 
 using namespace sdlbk;
 
-int sys_ask_yes_no(const char* utf8_caption, const char* utf8_text, const char* utf8_remember, int* remember) {
+int sys_ask_yes_no(const QuestionTexts& texts, int* remember) {
   // Installed before SDL starts, which then leaves these signals alone.
   const QuitSignals signals;
   int answer = -1;
   if (remember) *remember = 0;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     if (has_screen() && TTF_Init() == 0) {
-      answer = ask(utf8_caption ? utf8_caption : "", utf8_text ? utf8_text : "", utf8_remember, remember);
+      // A missing word shows as nothing rather than stopping the question.
+      auto word = [](const char* w) { return w ? w : ""; };
+      const QuestionTexts words{word(texts.caption), word(texts.question), word(texts.yes), word(texts.no),
+                                texts.remember};
+      answer = ask(words, remember);
       TTF_Quit();
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,7 +1,7 @@
 // The yes/no question asked before the game's window opens, in a small
-// window of its own drawn with a Japanese face: the question over two
-// buttons, はい and いいえ, and, when asked for, a check box below them that
-// keeps the answer for the starts to come.
+// window of its own drawn with a face that has Japanese: the question over
+// two buttons, yes and no in the game's language, and, when asked for, a
+// check box below them that keeps the answer for the starts to come.
 #pragma once
 
 #include <SDL.h>
@@ -27,7 +27,7 @@ SDL_Rect question_button_rect(int button);
 // One event: left and right move the focus between the answers, down moves
 // it to the check box and up back, Tab goes round all, and a pointer over one
 // takes it; Z, Enter, Space or a click answer with a button or tick the box;
-// X and Escape answer いいえ; closing the window leaves the question unanswered.
+// X and Escape answer no; closing the window leaves the question unanswered.
 // Without the box, up and down move between the answers as left and right do.
 void question_event(QuestionState& q, const SDL_Event& e);
 

@@ -157,6 +157,26 @@ int gfx_save_screenshot(const char* path) {
   return rc == 0 ? 0 : -1;
 }
 
+double gfx_presented_luminance(int x, int y, int w, int h) {
+  if (!video.renderer || video.presented < 0 || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > kScreenW ||
+      y + h > kScreenH)
+    return -1;
+  // Read every pass by the brightness check: one buffer, made once.
+  static std::vector<uint8_t> pixels(size_t{kScreenW} * kScreenH * 3);
+  const SDL_Rect area{x, y, w, h};
+  SDL_SetRenderTarget(video.renderer, video.targets[video.presented]);
+  const int rc = SDL_RenderReadPixels(video.renderer, &area, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3);
+  SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
+  if (rc != 0) return -1;
+  uint64_t sums[3] = {0, 0, 0};
+  for (size_t i = 0; i < size_t(w) * h * 3; i += 3) {
+    sums[0] += pixels[i];
+    sums[1] += pixels[i + 1];
+    sums[2] += pixels[i + 2];
+  }
+  return (0.2126 * double(sums[0]) + 0.7152 * double(sums[1]) + 0.0722 * double(sums[2])) / (double(w) * h * 255);
+}
+
 void gfx_box(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
   if (!video.renderer || !video.draws_enabled) return;
   const SDL_Rect r{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};

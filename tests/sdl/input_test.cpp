@@ -197,7 +197,7 @@ TEST(QuestionBox, WithoutADisplayTheAnswerIsMinusOne) {
   const std::string saved = display ? display : "";
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  EXPECT_EQ(sys_ask_yes_no("スクリーン設定", "フルスクリーンモードで起動しますか？"), -1);
+  EXPECT_EQ(sys_ask_yes_no({"スクリーン設定", "フルスクリーンモードで起動しますか？", "はい", "いいえ"}), -1);
   if (display) setenv("DISPLAY", saved.c_str(), 1);
 }
 

@@ -1,6 +1,6 @@
 // The story texts in the boxes they are drawn in, measured with the fonts the
 // game draws them in: card names in the practice and records lists and on the
-// declaration banner, card comments on the practice screen, dialogue lines on
+// declaration banner beside its badge, card comments on the practice screen, dialogue lines on
 // the speech plate and the boss's words in the balloon.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "app/game_texts.h"
 #include "fixtures.h"
 #include "platform/platform.h"
+#include "render/spell_card.h"
 #include "save/player_options.h"
 
 namespace {
@@ -22,9 +23,6 @@ struct Box {
 };
 // The practice and records lists: the name at x 115, the capture count at 500.
 constexpr Box kListBox{10, 380};
-// The banner: the name ends at the playfield's right edge (x 416) and stays
-// on the ribbon picture, x 160..416 (the longest names cover its badge).
-constexpr Box kBannerBox{10, 256};
 // The practice screen: comment lines from x 50 to the screen's edge.
 constexpr Box kCommentBox{10, 580};
 // The speech plate, 544 wide: text 30 in from its left edge, the inner gold
@@ -62,7 +60,10 @@ TEST_P(StoryTextFit, CardNamesFitTheListsAndTheBanner) {
       for (int character = 0; character < 2; ++character) {
         const char* name = spell_card_name(language(), row, card, character);
         EXPECT_TRUE(fits(name, kListBox)) << "list, row " << row << " card " << card;
-        EXPECT_TRUE(fits(name, kBannerBox)) << "banner, row " << row << " card " << card;
+        // On the banner, after the ribbon's badge, in the font the banner sets it in.
+        const SpellNameFont banner = spell_name_font(assets_, name);
+        EXPECT_GT(banner.width, 0) << name;
+        EXPECT_LE(banner.width, kSpellNameRight - kSpellNameLeft) << "banner, row " << row << " card " << card;
       }
     }
   }

@@ -109,10 +109,11 @@ void magic_circles() {
 
 void gold_panel(cairo_t* cr) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 256, 256);
-  // Old, darkened gold, so that bright bullets stand out on it.
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.58, 0.45, 0.2);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.42, 0.3, 0.11);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.56, 0.43, 0.19);
+  // Old gold gone dark as lacquer: bright bullets stand out on it, and the
+  // three panels with a field full of bullets over them stay far from white.
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.42, 0.32, 0.14);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.29, 0.2, 0.07);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.4, 0.3, 0.13);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
   cairo_rectangle(cr, 8, 8, 240, 240);
@@ -173,7 +174,7 @@ void seoi_panels() {
     // Bands of mist and a plum branch in flower.
     for (auto [y, w] : {std::pair{60.0, 150.0}, {180.0, 190.0}}) {
       rounded_rect(cr, 256 - w - 8, y, w, 28, 14);
-      set(cr, pal::paper, 0.45);
+      set(cr, pal::paper, 0.3);
       cairo_fill(cr);
     }
     cairo_move_to(cr, 20, 230);

@@ -18,22 +18,24 @@ namespace {
 using Path = void (*)(cairo_t*);
 
 // The body colour: the bullet's colour sunk nearly to black, a dark glass.
-Rgb deep(Rgb c) { return darken(c, 0.8); }
+Rgb deep(Rgb c) { return darken(c, 0.95); }
 // The rim is the bullet's own colour; the core is paler but never white.
 Rgb rim(Rgb c) { return c; }
 Rgb pale(Rgb c) { return mix(c, {0.9, 0.9, 0.9}, 0.45); }
+// The rim lets a little of what is behind show through.
+constexpr double kRimAlpha = 0.8;
 
 // A line a quarter of the shape's smaller half-extent wide, 1.1 to 2.2 pixels.
 double rim_width(cairo_t* cr) {
   double x1, y1, x2, y2;
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-  return std::clamp(std::min(x2 - x1, y2 - y1) / 2 * 0.25, 1.1, 2.2);
+  return std::clamp(std::min(x2 - x1, y2 - y1) / 2 * 0.2, 0.9, 1.7);
 }
 
 // Dim halo, deep body with a bright rim, then a pale core: the same shape at
 // three scales.
 void layered(cairo_t* cr, double cx, double cy, Path shape, Rgb c, double core = 0.5,
-             double body = 0.84) {
+             double body = 0.84, double rim_alpha = kRimAlpha) {
   auto path = [&](double s) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -47,7 +49,7 @@ void layered(cairo_t* cr, double cx, double cy, Path shape, Rgb c, double core =
   path(body);
   set(cr, deep(c), 0.85);
   cairo_fill_preserve(cr);
-  outline(cr, rim(c), rim_width(cr));
+  outline(cr, rim(c), rim_width(cr), rim_alpha);
   if (core <= 0) return;
   path(core * 0.6);
   set(cr, pale(c), 0.9);
@@ -189,20 +191,20 @@ void bubble(cairo_t* cr, double cx, double cy, Rgb c) {
 
 void big_orb(cairo_t* cr, double cx, double cy, Rgb c) {
   // Drawn large and additively in crowds: almost all of it is dark glass.
-  glow(cr, cx, cy, 34, c, 0.06);
+  glow(cr, cx, cy, 34, c, 0.025);
   circle(cr, cx, cy, 26);
-  set(cr, darken(c, 0.88), 0.85);
+  set(cr, darken(c, 0.97), 0.85);
   cairo_fill(cr);
-  cairo_set_line_width(cr, 1.8);
+  cairo_set_line_width(cr, 1.4);
   circle(cr, cx, cy, 24.5);
-  set(cr, rim(c), 0.6);
+  set(cr, rim(c), 0.4);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 1.0);
   circle(cr, cx, cy, 16);
-  set(cr, c, 0.15);
+  set(cr, c, 0.06);
   cairo_stroke(cr);
   circle(cr, cx, cy, 3);
-  set(cr, pale(c), 0.6);
+  set(cr, pale(c), 0.4);
   cairo_fill(cr);
 }
 
@@ -306,11 +308,11 @@ void vanish_frame(cairo_t* cr, int frame, Rgb c) {
   }
 }
 
-void shaped_row(const char* path, Path shape, double core) {
+void shaped_row(const char* path, Path shape, double core, double rim_alpha = kRimAlpha) {
   const auto& e = assets::entry(path);
   render(path, [&](Canvas& cv) {
     cv.each_cell(e, [&](int i, int, int) {
-      layered(cv.cr, e.cell_w / 2.0, e.cell_h / 2.0, shape, bullet_colour(i), core);
+      layered(cv.cr, e.cell_w / 2.0, e.cell_h / 2.0, shape, bullet_colour(i), core, 0.84, rim_alpha);
     });
   });
 }
@@ -478,7 +480,8 @@ void make_bullets() {
   shaped_row("img/system/bullets/shot07.png", p_rice, 0.45);
   shaped_row("img/system/bullets/shot08.png", p_drop, 0.45);
   shaped_row("img/system/bullets/shot09.png", p_seed, 0.4);
-  shaped_row("img/system/bullets/shot10.png", p_kunai, 0.4);
+  // Kunai burst by the hundred from one spot each and bloom together: a fainter rim.
+  shaped_row("img/system/bullets/shot10.png", p_kunai, 0.3, 0.45);
   shaped_row("img/system/bullets/shot12.png", p_knife, 0.45);
   shaped_row("img/system/bullets/shot14.png", p_star, 0.45);
   shaped_row("img/system/bullets/shot15.png", p_flower, 0.3);

@@ -80,7 +80,7 @@ Rgb darken(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
 Rgb bullet_colour(int i) {
   static constexpr Rgb k[10] = {hex(0xF0303C), hex(0xF5842A), hex(0xF4CC2E), hex(0x4CCB52),
                                 hex(0x2ECFCB), hex(0x3F78F5), hex(0x7A55EE), hex(0xCF4FE0),
-                                hex(0xF583B8), hex(0xE4E6F0)};
+                                hex(0xF583B8), hex(0xC6CAD8)};
   return k[((i % 10) + 10) % 10];
 }
 

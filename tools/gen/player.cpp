@@ -46,9 +46,11 @@ void orb_option(cairo_t* cr, double x, double y, Rgb c, void (*crest)(cairo_t*, 
   crest(cr, x, y, 6, darken(c, 0.3));
 }
 
-void kaza_parts() {
+// The option sheet of character A in one language: the scroll of her bomb
+// carries the words.
+void kaza_options(const char* path, const char* scroll_words, double scroll_size) {
   const Rgb wind = hex(0x3BD09A);
-  render("img/player/others/kazaOption.png", [&](Canvas& cv) {
+  render(path, [&](Canvas& cv) {
     cairo_t* cr = cv.cr;
     orb_option(cr, 8, 8, wind, crest_wind);                            // the option
     streak(cr, 20, 0, 8, 16, wind, hex(0xEFFFF6));                     // its shot
@@ -71,9 +73,15 @@ void kaza_parts() {
       cairo_fill(c);
     }
     crest_wind(c, 32, 35, 16, wind);
-    text(c, {Face::brush, 25, false}, "会心のネタ", 114, 45, Align::centre, pal::ink);
+    text(c, {Face::brush, scroll_size, false}, scroll_words, 114, 45, Align::centre, pal::ink);
     cairo_restore(c);
   });
+}
+
+void kaza_parts() {
+  const Rgb wind = hex(0x3BD09A);
+  kaza_options("img/player/others/kazaOption.png", "会心のネタ", 25);
+  kaza_options("img/player/others/kazaOption_en.png", "Zinger!", 25);
   render("img/player/others/shot.png", [&](Canvas& cv) {
     streak(cv.cr, 3, 0, 10, 64, wind, hex(0xF4FFF8));                 // flying needle
     streak(cv.cr, 19, 0, 10, 64, pal::gold, pal::light_gold);          // needle coming back to life

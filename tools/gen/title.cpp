@@ -135,7 +135,8 @@ void loading_back(Canvas& cv, const char* announcement) {
   text(cr, {Face::serif, 18, true}, announcement, 320, 280, Align::centre, pal::light_gold);
 }
 
-void loading_labels(const char* path, const char* please_wait) {
+// The second label's size keeps its words inside the 123-pixel cell.
+void loading_labels(const char* path, const char* please_wait, double size) {
   const auto& st = assets::entry(path);
   render(st.path, [&](Canvas& cv) {
     // The two labels overlap on screen: the first keeps to its top half,
@@ -145,15 +146,15 @@ void loading_labels(const char* path, const char* please_wait) {
         text(cv.cr, {Face::serif, 13, true}, "Now Loading…", 120, 13, Align::right, pal::paper,
              1.0, 1.5, pal::deep_red);
       else
-        text(cv.cr, {Face::serif, 12, true}, please_wait, 120, 26, Align::right,
+        text(cv.cr, {Face::serif, size, true}, please_wait, 120, 26, Align::right,
              pal::light_gold, 1.0, 1.5, pal::ink);
     });
   });
 }
 
 void labels() {
-  loading_labels("img/system/others/state.png", "しばらくお待ちを");
-  loading_labels("img/system/others/state_en.png", "One moment, please");
+  loading_labels("img/system/others/state.png", "しばらくお待ちを", 12);
+  loading_labels("img/system/others/state_en.png", "One moment, please", 10);
   render("img/system/title/icon.png", [](Canvas& cv) {
     cairo_t* cr = cv.cr;
     rounded_rect(cr, 2, 2, 196, 48, 8);
