@@ -50,14 +50,6 @@ class ControlsTest : public FrontEndFixture {
     while (gs->menu.cursor != row) pass({key::kDown}), pass();
     idle(15);
   }
-  // A story run under way, past its set-up.
-  void start_run() {
-    StartChoice choice;
-    choice.set = true;
-    quick_start(*gs, choice);
-    idle(3);
-    ASSERT_EQ(gs->func_state, kSceneGame);
-  }
   // One pass as the program makes it for the player: the keys, and a pause
   // press when the platform reports the focus lost.
   void player_pass(std::initializer_list<int> keys = {}) {

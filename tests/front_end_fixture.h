@@ -10,6 +10,8 @@
 
 #include "app/game_state.h"
 #include "app/main_loop.h"
+#include "app/options.h"
+#include "app/quick_start.h"
 #include "platform/headless/headless.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
@@ -43,6 +45,14 @@ class FrontEndFixture : public TempDirTest {
   }
   void idle(int passes) {
     for (int i = 0; i < passes; ++i) pass();
+  }
+  // A story run under way, past its set-up.
+  void start_run() {
+    StartChoice choice;
+    choice.set = true;
+    quick_start(*gs, choice);
+    idle(3);
+    ASSERT_EQ(gs->func_state, kSceneGame);
   }
   // A press, then released until the move lock is over (three passes).
   void tap(int key) {

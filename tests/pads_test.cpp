@@ -21,13 +21,6 @@ class PadsTest : public FrontEndFixture {
     headless::set_named_pad(false);
     FrontEndFixture::TearDown();
   }
-  void start_run() {
-    StartChoice choice;
-    choice.set = true;
-    quick_start(*gs, choice);
-    idle(3);
-    ASSERT_EQ(gs->func_state, kSceneGame);
-  }
   // One pass as the program makes it for the player.
   void player_pass() {
     const bool went_away = (sys_take_focus_lost() | inp_take_pad_removed()) != 0;
