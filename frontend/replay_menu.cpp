@@ -45,7 +45,9 @@ std::string format(const GameState& gs, ReplayText text, long long value) {
   return buffer;
 }
 
-std::string row_line(const GameState& gs, const ReplayRow& row) {
+}  // namespace
+
+std::string replay_row_line(const GameState& gs, const ReplayRow& row) {
   char when[32];
   std::tm local{};
   localtime_r(&row.written, &local);
@@ -81,11 +83,13 @@ std::string row_line(const GameState& gs, const ReplayRow& row) {
   return line + length;
 }
 
+namespace {
+
 void rebuild(GameState& gs) {
   ReplayMenu& m = menu();
   m.rows = list_replays(m.folder);
   m.lines.clear();
-  for (const ReplayRow& row : m.rows) m.lines.push_back(row_line(gs, row));
+  for (const ReplayRow& row : m.rows) m.lines.push_back(replay_row_line(gs, row));
   const int count = static_cast<int>(m.rows.size());
   if (gs.menu.cursor > count) gs.menu.cursor = count > 0 ? count : 1;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 struct GameState;
+struct ReplayRow;
 
 // Values of MenuState::menu_screen.
 enum MenuScreen : int32_t {
@@ -43,6 +44,9 @@ void draw_replay_menu(const GameState& gs);
 void open_replay_menu(GameState& gs, const std::string& message = "");
 // Where the replay menu looks (kReplayFolder unless changed).
 void set_replay_folder(const std::string& folder);
+// What the replay menu shows for a kept replay: when, the run, how it ended,
+// the score and the length, or for a damaged file its name and why.
+std::string replay_row_line(const GameState& gs, const ReplayRow& row);
 // Rows in the replay menu as last opened.
 int replay_menu_rows();
 // The replay the player chose to watch, once.

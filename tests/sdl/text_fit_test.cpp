@@ -1,15 +1,19 @@
 // Every screen text fits its box in both languages, measured with the fonts
 // the game makes (the brush font from the generated GameData when the build
 // has it, the system's fallbacks for the others).
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/assets.h"
 #include "app/game_state.h"
+#include "app/replay_list.h"
 #include "app/replay_texts.h"
 #include "app/ui_texts.h"
 #include "fixtures.h"
+#include "frontend/screens.h"
 #include "platform/platform.h"
 #include "save/player_options.h"
 
@@ -61,9 +65,36 @@ TEST_F(TextFit, ComposedLinesFitInBothLanguages) {
   for (int32_t language : {kLanguageJapanese, kLanguageEnglish}) {
     game->player_options.language = language;
     const char* lang = language == kLanguageEnglish ? "English" : "Japanese";
-    // The watching help line keeps inside the playfield, from x 40 to 416.
-    const char* help = replay_text_for(*game, ReplayText::kHelp);
+    // The watching help line, naming a long key for every button, keeps
+    // inside the playfield, from x 40 to 416.
+    char help[256];
+    const char* key = "L-Shift";
+    std::snprintf(help, sizeof help, replay_text_for(*game, ReplayText::kHelp), key, key, key, key, key, key, key);
     EXPECT_LE(font_text_width(gothic_font_fitting(a, help, 376), help), 376) << lang << " \"" << help << '"';
+    // The longest rows of the replay menu keep to the screen, from x 40 to 630:
+    // a kept practice run of either kind left at the last attack with a
+    // ten-digit score after an hour and a half, and a damaged file.
+    ReplayRow row;
+    row.kept = true;
+    row.replay.run.practice_mode = 1;
+    row.replay.run.difficulty = 4;
+    row.replay.result = {RunEnding::kLeft, 18, 9'999'999'990};
+    row.replay.frames = (99 * 60 + 59) * 60;
+    std::vector<std::string> rows;
+    for (int character : {0, 1}) {
+      row.replay.run.character = character;
+      for (int attack : {16, 17}) {
+        row.replay.run.practice_attack = attack;
+        rows.push_back(replay_row_line(*game, row));
+      }
+    }
+    ReplayRow damaged;
+    damaged.path = "replays/20261213-211530-practice-lunatic-B-attack16.replay";
+    damaged.damage = {ReplayFault::kBadLine, 123456};
+    rows.push_back(replay_row_line(*game, damaged));
+    for (const std::string& line : rows)
+      EXPECT_LE(font_text_width(gothic_font_fitting(a, line.c_str(), 590), line.c_str()), 590)
+          << lang << " \"" << line << '"';
     // The card result: the label and the longest whole seconds end before
     // the fraction at x 274 (the Japanese ones start at 144, the English
     // ones are set to end there and must start on the dark plate, x 136).
