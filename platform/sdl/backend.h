@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ void fs_shutdown();
 bool fs_read_all(const char* path, std::vector<uint8_t>& out);
 // The file's own path when it is a loose file (not inside an archive), else "".
 std::string fs_loose_path(const char* path);
-// A read-only SDL stream over the file (closed by SDL_RWclose); null if missing.
+// A read-only SDL stream over the file (closed by SDL_RWclose); null if
+// missing.
 SDL_RWops* fs_open_rw(const char* path);
 bool fs_exists(const char* path);
 
@@ -35,7 +37,7 @@ struct Video {
   SDL_Texture* targets[2] = {nullptr, nullptr};
   int drawing = 0;
   int presented = -1;
-  uint32_t frame = 0;  // presented frames so far
+  uint32_t frame = 0;         // presented frames so far
   bool draws_enabled = true;  // gfx_set_drawing: off, nothing is drawn or presented
 };
 extern Video video;
@@ -57,49 +59,91 @@ struct TexVariant {
   TexState state;
 };
 
+// A large picture being decoded in the background (picture_decode.cpp).
+struct DecodeJob;
+
 // One uploaded picture, shared by every image handle cut from it.
 struct Texture {
   TexVariant normal;
   TexVariant opaque;         // alpha forced to 255: drawn with transparency off
   TexVariant premul;         // colour times alpha: the multiply blend weighted by alpha
   std::string source;        // the file the variants are made from when first needed
-  bool see_through = false;  // some pixel has alpha below 255
+  bool see_through = false;  // some pixel has alpha below 255; always false for an atlas page
   int w = 0, h = 0;
   int users = 0;
-  int movie = -1;  // movie feeding this texture, -1 for a still picture
-  // A page of the atlas keeps its pixels, and sends them up to the texture
-  // on the first draw after pictures were added to it.
-  SDL_Surface* pixels = nullptr;
-  bool dirty = false;
+  int movie = -1;      // movie feeding this texture, -1 for a still picture
+  int page = -1;       // atlas page this texture shows, -1 for a picture of its own
+  bool dirty = false;  // an atlas page with pictures not yet sent up
+  // A large picture's decode, until its first draw uploads it.
+  std::shared_ptr<DecodeJob> pending;
 };
 
+// Decoded pixels, ARGB8888, rows `w` apart.
+struct Picture {
+  int w = 0, h = 0;
+  uint32_t* pixels = nullptr;
+};
+
+// Decodes a picture file found through the search path. The pixels live in
+// a buffer the next decode reuses; the caller may rewrite them till then.
+// False when the file is missing or damaged (a damaged file is logged).
+bool picture_decode(const char* path, Picture& out);
+// The same for a file already read.
+bool picture_decode_file(const char* path, const std::vector<uint8_t>& file, Picture& out);
+// A PNG file's size from its header; false for another kind of file or a
+// damaged header.
+bool picture_file_size(const std::vector<uint8_t>& file, int* w, int* h);
+// Starts decoding a PNG file in the background.
+std::shared_ptr<DecodeJob> decode_later(const char* path, std::vector<uint8_t>&& file);
+// The job's pixels (valid while the job lives), waiting for them, or
+// decoding them now if the job has not started; false when the file proved
+// damaged (logged).
+bool decode_wait(DecodeJob& job, Picture& out);
+// Drops the jobs not started and waits for the one running.
+void decode_jobs_shutdown();
+// Uploads decoded pixels as a texture; null on failure.
+SDL_Texture* upload_pixels(int w, int h, const uint32_t* pixels, int pitch_bytes);
+// A texture of its own for a decoded picture, its variants to be made from
+// the file `path` when needed; false on failure.
+bool texture_from_picture(Texture& t, const Picture& p, const char* path);
 // Uploads the surface and frees it; false on failure.
 bool texture_from_surface(Texture& t, SDL_Surface* surface);
-// Some pixel of the ARGB8888 surface has an alpha below 255.
-bool has_see_through_pixel(const SDL_Surface* s);
-// Decodes a picture file, found through the search path, as ARGB8888; null
-// when it is missing or damaged (a damaged file is logged).
-SDL_Surface* picture_read(const char* path);
+// Some pixel has an alpha below 255.
+bool has_see_through_pixel(const uint32_t* pixels, int w, int h, int pitch_bytes);
 void texture_release(Texture& t);
 
 // The table of textures behind the image handles.
 int texture_add(Texture&& t);
 Texture& texture_at(int index);
 
-// ---- Atlas -------------------------------------------------------------------
+// ---- Atlas
+// -------------------------------------------------------------------
 
 // Small pictures share large pages, so that sprites cut from different
 // files draw one after another without switching textures. Each picture is
 // kept once per path and framed by a copy of its edge pixels, so filtering
-// never reaches into a neighbour.
-//
-// The spot (texture index and rectangle) of a picture already placed.
-bool atlas_find(const char* path, int* texture, SDL_Rect* rect);
-// Places a picture on a page; false when it is too large to share one.
-bool atlas_place(const char* path, const SDL_Surface* picture, int* texture, SDL_Rect* rect);
+// never reaches into a neighbour. A page keeps its pixels in memory only
+// until its first upload; pictures placed later go straight to its texture.
+struct AtlasSpot {
+  std::string path;
+  int texture = -1;  // the page's texture
+  SDL_Rect rect{};
+  bool see_through = false;  // some pixel of this picture has alpha below 255
+  // A texture of the picture's own, which the draws that need a variant of
+  // a see-through picture use: -1 until one is needed, -2 when it failed.
+  int variants = -1;
+};
+// The spot of a picture already placed, or null.
+AtlasSpot* atlas_find(const char* path);
+// Whether a picture of this size shares a page.
+bool atlas_takes(int w, int h);
+// Places a decoded picture on a page; null when it is too large to share one.
+AtlasSpot* atlas_place(const char* path, const Picture& picture);
 // Sends a page's pixels up when pictures were added since the last time,
 // making its texture on the first upload.
 void atlas_upload(Texture& t);
+// A page's pixels while it has not been uploaded yet (for tests), else null.
+const SDL_Surface* atlas_page_pixels(const Texture& t);
 void atlas_shutdown();
 
 // The current gfx_set_blend / gfx_set_bright / gfx_set_filter settings.
@@ -111,10 +155,13 @@ struct DrawState {
 };
 extern DrawState draw_state;
 
+// Whether a draw of a picture with see-through pixels, in the current draw
+// state, needs one of its variants rather than the normal texture.
+bool draw_needs_variant(bool transparent);
 // Draws src of the texture into dst with the current draw state. angle in
 // degrees clockwise, centre relative to dst (null: dst centre).
-void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                  const SDL_FPoint* centre, SDL_RendererFlip flip, bool transparent);
+void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double angle, const SDL_FPoint* centre,
+                  SDL_RendererFlip flip, bool transparent);
 
 void gfx_shutdown_all();
 bool gfx_init_targets();
@@ -177,8 +224,7 @@ void cursor_advance(PlayCursor& c, size_t n);
 size_t loop_start_frame(int ms, int rate, size_t length);
 // Adds `frames` stereo frames of the play to acc, with gains in 1/256 units.
 // Returns false once a one-shot play has ended.
-bool mix_play(int32_t* acc, size_t frames, const int16_t* pcm, PlayCursor& c, int gain_l,
-              int gain_r);
+bool mix_play(int32_t* acc, size_t frames, const int16_t* pcm, PlayCursor& c, int gain_l, int gain_r);
 
 // Music decoded a piece at a time (sound_stream.cpp).
 struct SoundStream;
@@ -192,8 +238,8 @@ void stream_close(SoundStream* stream);
 size_t stream_read(SoundStream* stream, size_t pos, int16_t* out, size_t frames);
 // mix_play for a streamed sound: each run is decoded into scratch (room for
 // `frames` stereo frames) first.
-bool mix_stream_play(int32_t* acc, size_t frames, SoundStream* stream, int16_t* scratch, PlayCursor& c,
-                     int gain_l, int gain_r);
+bool mix_stream_play(int32_t* acc, size_t frames, SoundStream* stream, int16_t* scratch, PlayCursor& c, int gain_l,
+                     int gain_r);
 // Left and right gains (0..256) for a volume 0..255 and a pan -10000..10000.
 void play_gains(int volume, int pan, int* gain_l, int* gain_r);
 

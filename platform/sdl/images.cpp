@@ -2,6 +2,7 @@
 // grid cell, a sub-image or a movie), and the draw operations on them.
 #include <numbers>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/platform.h"
@@ -13,11 +14,15 @@ namespace {
 struct Image {
   int texture = -1;  // -1: freed
   SDL_Rect rect{};
+  AtlasSpot* spot = nullptr;  // the picture's place on an atlas page, if it has one
 };
 
 // Index 0 is never handed out, so a zero left in an empty slot draws nothing.
 std::vector<Image> images(1);
 std::vector<Texture> textures;
+// Pictures with a texture of their own, by path: a path loaded twice shares
+// one.
+std::unordered_map<std::string, int> own_textures;
 
 Image* image_at(int handle) {
   if (handle <= 0 || handle >= static_cast<int>(images.size())) return nullptr;
@@ -25,32 +30,98 @@ Image* image_at(int handle) {
   return im.texture >= 0 ? &im : nullptr;
 }
 
-int add_image(int texture, SDL_Rect rect) {
+int add_image(int texture, SDL_Rect rect, AtlasSpot* spot) {
   textures[texture].users++;
-  images.push_back(Image{texture, rect});
+  images.push_back(Image{texture, rect, spot});
   return static_cast<int>(images.size()) - 1;
+}
+
+// Atlas pages stay when their last image goes: their pictures may be asked
+// for again by path.
+void release_if_unused(int texture) {
+  Texture& t = textures[texture];
+  if (t.users > 0 || t.page >= 0) return;
+  texture_release(t);
+  std::erase_if(own_textures, [texture](const auto& entry) { return entry.second == texture; });
+}
+
+int add_own_texture(const Picture& picture, const char* path) {
+  Texture t;
+  if (!texture_from_picture(t, picture, path)) {
+    texture_release(t);
+    return -1;
+  }
+  const int index = texture_add(std::move(t));
+  own_textures.emplace(path, index);
+  return index;
 }
 
 // A picture file's place: a spot on an atlas page, or a texture of its own
 // (large pictures and movies). False when the file is missing or damaged.
-bool load_picture(const char* path, int* texture, SDL_Rect* rect) {
-  Texture t;
+bool load_picture(const char* path, int* texture, SDL_Rect* rect, AtlasSpot** spot) {
+  *spot = nullptr;
   if (is_movie_path(path)) {
+    Texture t;
     if (movie_open(path, t) < 0) return false;
-  } else {
-    if (atlas_find(path, texture, rect)) return true;
-    SDL_Surface* picture = picture_read(path);
-    if (!picture) return false;
-    if (atlas_place(path, picture, texture, rect)) {
-      SDL_FreeSurface(picture);
-      return true;
-    }
-    if (!texture_from_surface(t, picture)) return false;
-    t.source = path;
+    *rect = SDL_Rect{0, 0, t.w, t.h};
+    *texture = texture_add(std::move(t));
+    return true;
   }
-  *rect = SDL_Rect{0, 0, t.w, t.h};
-  *texture = texture_add(std::move(t));
-  return true;
+  if ((*spot = atlas_find(path))) {
+    *texture = (*spot)->texture;
+    *rect = (*spot)->rect;
+    return true;
+  }
+  if (const auto it = own_textures.find(path); it != own_textures.end()) {
+    *texture = it->second;
+    *rect = SDL_Rect{0, 0, textures[it->second].w, textures[it->second].h};
+    return true;
+  }
+  std::vector<uint8_t> file;
+  if (!video.renderer || !fs_read_all(path, file)) return false;
+  int w, h;
+  if (picture_file_size(file, &w, &h) && !atlas_takes(w, h)) {
+    // Decoded in the background, uploaded at its first draw.
+    Texture t;
+    t.w = w;
+    t.h = h;
+    t.source = path;
+    t.pending = decode_later(path, std::move(file));
+    *texture = texture_add(std::move(t));
+    own_textures.emplace(path, *texture);
+    *rect = SDL_Rect{0, 0, w, h};
+    return true;
+  }
+  Picture picture;
+  if (!picture_decode_file(path, file, picture)) return false;
+  if ((*spot = atlas_place(path, picture))) {
+    *texture = (*spot)->texture;
+    *rect = (*spot)->rect;
+    return true;
+  }
+  *texture = add_own_texture(picture, path);
+  *rect = SDL_Rect{0, 0, picture.w, picture.h};
+  return *texture >= 0;
+}
+
+// The texture a draw of the image takes its pixels from, with src moved to
+// match. A see-through picture on an atlas page, drawn a way that needs a
+// variant, is drawn from a texture of its own made when first needed.
+Texture& source_of(const Image& im, SDL_Rect& src, bool transparent) {
+  AtlasSpot* s = im.spot;
+  if (!s || !s->see_through || !draw_needs_variant(transparent)) return textures[im.texture];
+  if (s->variants == -1) {
+    Picture picture;
+    s->variants = picture_decode(s->path.c_str(), picture) ? add_own_texture(picture, s->path.c_str()) : -1;
+    if (s->variants < 0)
+      s->variants = -2;  // not read again every draw
+    else
+      textures[s->variants].users++;  // held as long as the spot
+  }
+  if (s->variants < 0) return textures[im.texture];
+  src.x -= s->rect.x;
+  src.y -= s->rect.y;
+  return textures[s->variants];
 }
 
 bool rect_inside(const SDL_Rect& r, int w, int h) {
@@ -58,8 +129,8 @@ bool rect_inside(const SDL_Rect& r, int w, int h) {
 }
 
 // part: a rectangle of the image drawn 1:1 into dst, clipped to the image.
-void draw_image(int handle, const SDL_Rect* part, SDL_FRect dst, double angle_rad,
-                const SDL_FPoint* centre, bool mirror, int transparent) {
+void draw_image(int handle, const SDL_Rect* part, SDL_FRect dst, double angle_rad, const SDL_FPoint* centre,
+                bool mirror, int transparent) {
   Image* im = image_at(handle);
   if (!im || !video.draws_enabled) return;
   SDL_Rect src = im->rect;
@@ -71,8 +142,9 @@ void draw_image(int handle, const SDL_Rect* part, SDL_FRect dst, double angle_ra
     dst.w = float(src.w);
     dst.h = float(src.h);
   }
-  draw_texture(textures[im->texture], src, dst, angle_rad * 180.0 / std::numbers::pi, centre,
-               mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, transparent != 0);
+  Texture& t = source_of(*im, src, transparent != 0);
+  draw_texture(t, src, dst, angle_rad * 180.0 / std::numbers::pi, centre, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+               transparent != 0);
 }
 
 }  // namespace
@@ -85,9 +157,11 @@ int texture_add(Texture&& t) {
 Texture& texture_at(int index) { return textures[index]; }
 
 void gfx_shutdown_all() {
+  decode_jobs_shutdown();
   atlas_shutdown();
   for (Texture& t : textures) texture_release(t);
   textures.clear();
+  own_textures.clear();
   images.assign(1, Image{});
 }
 
@@ -103,15 +177,15 @@ using namespace sdlbk;
 int gfx_load_image(const char* path) {
   int t;
   SDL_Rect rect;
-  return load_picture(path, &t, &rect) ? add_image(t, rect) : -1;
+  AtlasSpot* spot;
+  return load_picture(path, &t, &rect, &spot) ? add_image(t, rect, spot) : -1;
 }
 
 void gfx_free_image(int image) {
   Image* im = image_at(image);
   if (!im) return;
-  Texture& t = textures[im->texture];
-  // Atlas pages stay: their pictures may be asked for again by path.
-  if (--t.users == 0 && !t.pixels) texture_release(t);
+  textures[im->texture].users--;
+  release_if_unused(im->texture);
   im->texture = -1;
 }
 
@@ -121,14 +195,15 @@ int gfx_load_image_grid(const char* path, int count, int across, int down, int w
   if (across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > across * down) return -1;
   int t;
   SDL_Rect sheet;
-  if (!load_picture(path, &t, &sheet)) return -1;
+  AtlasSpot* spot;
+  if (!load_picture(path, &t, &sheet, &spot)) return -1;
   if (across * w > sheet.w || down * h > sheet.h) {
     sys_log_error((std::string("image grid larger than the sheet: ") + path).c_str());
-    if (!textures[t].pixels && textures[t].users == 0) texture_release(textures[t]);
+    release_if_unused(t);
     return -1;
   }
   for (int i = 0; i < count; ++i)
-    out[i] = add_image(t, SDL_Rect{sheet.x + (i % across) * w, sheet.y + (i / across) * h, w, h});
+    out[i] = add_image(t, SDL_Rect{sheet.x + (i % across) * w, sheet.y + (i / across) * h, w, h}, spot);
   return 0;
 }
 
@@ -137,9 +212,8 @@ int gfx_sub_image(int x, int y, int w, int h, int image) {
   if (!im) return -1;
   const SDL_Rect r{im->rect.x + x, im->rect.y + y, w, h};
   const Texture& t = textures[im->texture];
-  if (!rect_inside(SDL_Rect{x, y, w, h}, im->rect.w, im->rect.h) || !rect_inside(r, t.w, t.h))
-    return -1;
-  return add_image(im->texture, r);
+  if (!rect_inside(SDL_Rect{x, y, w, h}, im->rect.w, im->rect.h) || !rect_inside(r, t.w, t.h)) return -1;
+  return add_image(im->texture, r, im->spot);
 }
 
 int gfx_image_size(int image, int* w, int* h) {
@@ -168,18 +242,18 @@ void gfx_draw_stretched(int x1, int y1, int x2, int y2, int image, int transpare
   // Corners given the wrong way round mirror the picture; SDL wants a
   // positive size and a flip instead.
   const bool mirror_x = x2 < x1, mirror_y = y2 < y1;
-  const SDL_FRect dst{float(mirror_x ? x2 : x1), float(mirror_y ? y2 : y1),
-                      float(mirror_x ? x1 - x2 : x2 - x1), float(mirror_y ? y1 - y2 : y2 - y1)};
+  const SDL_FRect dst{float(mirror_x ? x2 : x1), float(mirror_y ? y2 : y1), float(mirror_x ? x1 - x2 : x2 - x1),
+                      float(mirror_y ? y1 - y2 : y2 - y1)};
   if (dst.w == 0 || dst.h == 0) return;
   Image* im = image_at(image);
   if (!im) return;
   const int flip = (mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0);
-  draw_texture(textures[im->texture], im->rect, dst, 0.0, nullptr,
-               static_cast<SDL_RendererFlip>(flip), transparent != 0);
+  SDL_Rect src = im->rect;
+  Texture& t = source_of(*im, src, transparent != 0);
+  draw_texture(t, src, dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip), transparent != 0);
 }
 
-void gfx_draw_rotated(double cx, double cy, double scale, double angle, int image, int transparent,
-                      int flip) {
+void gfx_draw_rotated(double cx, double cy, double scale, double angle, int image, int transparent, int flip) {
   Image* im = image_at(image);
   if (!im) return;
   const double w = im->rect.w * scale, h = im->rect.h * scale;
@@ -187,20 +261,18 @@ void gfx_draw_rotated(double cx, double cy, double scale, double angle, int imag
   draw_image(image, nullptr, dst, angle, nullptr, flip != 0, transparent);
 }
 
-void gfx_draw_rotated_pivot(double x, double y, double px, double py, double scale, double angle,
-                            int image, int transparent, int flip) {
+void gfx_draw_rotated_pivot(double x, double y, double px, double py, double scale, double angle, int image,
+                            int transparent, int flip) {
   Image* im = image_at(image);
   if (!im) return;
   // In a mirrored draw the pivot sits at the mirrored place of the picture.
   const double pivot_x = (flip ? im->rect.w - px : px) * scale, pivot_y = py * scale;
-  const SDL_FRect dst{float(x - pivot_x), float(y - pivot_y), float(im->rect.w * scale),
-                      float(im->rect.h * scale)};
+  const SDL_FRect dst{float(x - pivot_x), float(y - pivot_y), float(im->rect.w * scale), float(im->rect.h * scale)};
   const SDL_FPoint centre{float(pivot_x), float(pivot_y)};
   draw_image(image, nullptr, dst, angle, &centre, flip != 0, transparent);
 }
 
-void gfx_draw_region(int x, int y, int sx, int sy, int w, int h, int image, int transparent,
-                     int flip) {
+void gfx_draw_region(int x, int y, int sx, int sy, int w, int h, int image, int transparent, int flip) {
   if (w <= 0 || h <= 0) return;
   const SDL_Rect part{sx, sy, w, h};
   const SDL_FRect dst{float(x), float(y), float(w), float(h)};

@@ -1,7 +1,5 @@
 // Uploaded pictures and the one routine every picture (images, text, the
 // movie) is drawn through, which turns the blend settings into SDL state.
-#include <SDL_image.h>
-
 #include <string>
 
 #include "platform/platform.h"
@@ -11,34 +9,33 @@ namespace sdlbk {
 
 DrawState draw_state;
 
-bool has_see_through_pixel(const SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
+bool has_see_through_pixel(const uint32_t* pixels, int w, int h, int pitch_bytes) {
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) + y * pitch_bytes);
+    for (int x = 0; x < w; ++x)
       if ((row[x] >> 24) != 0xFF) return true;
   }
   return false;
+}
+
+SDL_Texture* upload_pixels(int w, int h, const uint32_t* pixels, int pitch_bytes) {
+  SDL_Texture* tex = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (tex && SDL_UpdateTexture(tex, nullptr, pixels, pitch_bytes) != 0) {
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  return tex;
 }
 
 namespace {
 
 std::vector<TracedCopy>* copy_trace = nullptr;
 
-// A copy of the pixels with each one rewritten by fn, uploaded.
+// The picture with each pixel rewritten by fn, uploaded.
 template <typename Fn>
-SDL_Texture* upload_rewritten(const SDL_Surface* s, Fn fn) {
-  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!copy) return nullptr;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* in =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(copy->pixels) + y * copy->pitch);
-    for (int x = 0; x < s->w; ++x) out[x] = fn(in[x]);
-  }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(video.renderer, copy);
-  SDL_FreeSurface(copy);
-  return tex;
+SDL_Texture* upload_rewritten(Picture& p, Fn fn) {
+  for (size_t i = 0, n = size_t(p.w) * p.h; i < n; ++i) p.pixels[i] = fn(p.pixels[i]);
+  return upload_pixels(p.w, p.h, p.pixels, p.w * 4);
 }
 
 uint32_t forced_opaque(uint32_t p) { return p | 0xFF000000u; }
@@ -46,23 +43,20 @@ uint32_t forced_opaque(uint32_t p) { return p | 0xFF000000u; }
 uint32_t premultiplied(uint32_t p) {
   const uint32_t a = p >> 24;
   auto scale = [a](uint32_t c) { return (c * a + 127) / 255; };
-  return (a << 24) | (scale((p >> 16) & 0xFF) << 16) | (scale((p >> 8) & 0xFF) << 8) |
-         scale(p & 0xFF);
+  return (a << 24) | (scale((p >> 16) & 0xFF) << 16) | (scale((p >> 8) & 0xFF) << 8) | scale(p & 0xFF);
 }
 
-// The variant a draw needs, made on first use from the picture's file, or
-// from an atlas page's pixels (few pictures ever need one, so the pixels of
-// a picture of its own are not kept in memory). Pictures without
-// see-through pixels, and text, draw every way from the normal one.
+// The variant a draw needs, made on first use from the picture's file (few
+// pictures ever need one, so no picture's pixels are kept in memory for
+// them). Pictures without see-through pixels, and text, draw every way from
+// the normal one.
 TexVariant& variant_for(Texture& t, bool transparent) {
-  const bool multiply = draw_state.mode == kBlendMultiply;
-  if (!t.see_through || (transparent && !multiply)) return t.normal;
-  if (!transparent && draw_state.mode == kBlendNone) return t.normal;  // alpha ignored anyway
+  if (!t.see_through || !draw_needs_variant(transparent)) return t.normal;
   TexVariant& v = transparent ? t.premul : t.opaque;
-  if (!v.tex && (t.pixels || !t.source.empty())) {
-    SDL_Surface* s = t.pixels ? t.pixels : picture_read(t.source.c_str());
-    if (s) v.tex = transparent ? upload_rewritten(s, premultiplied) : upload_rewritten(s, forced_opaque);
-    if (s != t.pixels) SDL_FreeSurface(s);
+  if (!v.tex && !t.source.empty()) {
+    Picture p;
+    if (picture_decode(t.source.c_str(), p))
+      v.tex = transparent ? upload_rewritten(p, premultiplied) : upload_rewritten(p, forced_opaque);
     if (!v.tex) t.source.clear();  // do not read the file again every draw
   }
   return v.tex ? v : t.normal;
@@ -130,7 +124,39 @@ void apply_state(TexVariant& v, bool transparent, TracedCopy* made) {
   }
 }
 
+void upload_normal(Texture& t, const Picture& p) {
+  t.normal.tex = upload_pixels(p.w, p.h, p.pixels, p.w * 4);
+  t.see_through = has_see_through_pixel(p.pixels, p.w, p.h, p.w * 4);
+}
+
+// A picture decoded in the background is uploaded by its first draw.
+void settle(Texture& t) {
+  Picture p;
+  if (decode_wait(*t.pending, p)) {
+    upload_normal(t, p);
+  } else {
+    t.source.clear();  // damaged: no variants either
+  }
+  t.pending.reset();
+}
+
 }  // namespace
+
+bool draw_needs_variant(bool transparent) {
+  // Transparent draws take the alpha channel as it is, except the multiply
+  // blend, which weighs by it; opaque draws ignore it unless blending.
+  return transparent ? draw_state.mode == kBlendMultiply : draw_state.mode != kBlendNone;
+}
+
+bool texture_from_picture(Texture& t, const Picture& p, const char* path) {
+  t = Texture{};
+  if (!video.renderer) return false;
+  upload_normal(t, p);
+  t.w = p.w;
+  t.h = p.h;
+  t.source = path;
+  return t.normal.tex != nullptr;
+}
 
 bool texture_from_surface(Texture& t, SDL_Surface* surface) {
   t = Texture{};
@@ -146,39 +172,25 @@ bool texture_from_surface(Texture& t, SDL_Surface* surface) {
   t.normal.tex = SDL_CreateTextureFromSurface(video.renderer, argb);
   t.w = argb->w;
   t.h = argb->h;
-  t.see_through = has_see_through_pixel(argb);
+  t.see_through = has_see_through_pixel(static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch);
   SDL_FreeSurface(argb);
   return t.normal.tex != nullptr;
-}
-
-SDL_Surface* picture_read(const char* path) {
-  SDL_RWops* rw = fs_open_rw(path);
-  if (!rw) return nullptr;
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
-  if (!s) {
-    sys_log_error((std::string("cannot read image ") + path + ": " + IMG_GetError()).c_str());
-    return nullptr;
-  }
-  if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(s);
-  return argb;
 }
 
 void texture_release(Texture& t) {
   for (TexVariant* v : {&t.normal, &t.opaque, &t.premul})
     if (v->tex) SDL_DestroyTexture(v->tex);
   if (t.movie >= 0) movie_close(t.movie);
-  SDL_FreeSurface(t.pixels);
   t = Texture{};
 }
 
-void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                  const SDL_FPoint* centre, SDL_RendererFlip flip, bool transparent) {
+void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double angle, const SDL_FPoint* centre,
+                  SDL_RendererFlip flip, bool transparent) {
   // With drawing off nothing may reach the renderer: the picture is never
   // presented, so its queue of draws would only grow.
   if (!video.renderer || !video.draws_enabled) return;
   if (t.dirty) atlas_upload(t);
+  if (t.pending) settle(t);
   if (!t.normal.tex) return;
   if (t.movie >= 0) movie_update(t.movie, t);
   TexVariant& v = variant_for(t, transparent);

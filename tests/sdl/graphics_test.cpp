@@ -1,6 +1,10 @@
 // Drawing on the software renderer, checked through the screenshot.
 #include <SDL.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "fixtures.h"
 #include "platform/platform.h"
 #include "platform/sdl/backend.h"
@@ -40,6 +44,14 @@ class Graphics : public fixtures::Backend {
                          fixtures::png_bytes(10, 10, [](int, int) { return 0xFF646464u; }));
     fixtures::write_file("GameData/img/bad.png",
                          fixtures::Bytes{'n', 'o', 't', ' ', 'p', 'n', 'g'});
+    // Too large to share an atlas page: left half green, right half magenta.
+    fixtures::Bytes big =
+        fixtures::png_bytes(1100, 340, [](int x, int) { return x < 550 ? 0xFF00FF00u : 0xFFFF00FFu; });
+    fixtures::write_file("GameData/img/big.png", big);
+    // The same with its compressed pixels scrambled: the header is sound.
+    const auto idat = std::search(big.begin(), big.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    std::fill(idat + 8, idat + 40, uint8_t{0x5A});
+    fixtures::write_file("GameData/img/big_damaged.png", big);
   }
 };
 
@@ -93,6 +105,46 @@ TEST_F(Graphics, GridCellsAreTheRightRectanglesRowMajor) {
     EXPECT_TRUE(near_rgb(shot.at(x, 100), Rgb{255, 255, 255}, 0)) << "cell " << i << " corner";
     EXPECT_TRUE(near_rgb(shot.at(x + 10, 105), Rgb{0, 0, 0}, 0)) << "cell " << i << " width";
   }
+}
+
+// A large picture is decoded between its load and its first draw: its size
+// is known at once, a path loaded twice shares one texture, and handles
+// freed before any draw (and decodes still queued at shutdown) cost nothing.
+TEST_F(Graphics, LargePicturesKnowTheirSizeAtOnceAndShareATexturePerPath) {
+  for (int i = 0; i < 4; ++i) gfx_free_image(gfx_load_image("GameData/img/big.png"));
+  const int first = gfx_load_image("GameData/img/big.png");
+  const int again = gfx_load_image("GameData/img/big.png");
+  int w = 0, h = 0;
+  ASSERT_EQ(gfx_image_size(first, &w, &h), 0);
+  EXPECT_EQ(w, 1100);
+  EXPECT_EQ(h, 340);
+  std::vector<sdlbk::TracedCopy> trace;
+  sdlbk::set_copy_trace(&trace);
+  gfx_draw(-500, 0, first, 1);
+  gfx_free_image(first);
+  gfx_draw(-500, 100, again, 1);
+  sdlbk::set_copy_trace(nullptr);
+  ASSERT_EQ(trace.size(), 2u);
+  EXPECT_EQ(trace[0].tex, trace[1].tex);
+  const fixtures::Picture shot = fixtures::present_and_capture();
+  EXPECT_TRUE(near_rgb(shot.at(40, 50), Rgb{0, 255, 0}, 0));
+  EXPECT_TRUE(near_rgb(shot.at(60, 150), Rgb{255, 0, 255}, 0));
+  for (int i = 0; i < 3; ++i) gfx_load_image("GameData/img/big.png");
+}
+
+// The damage shows only when the pixels are decoded: the load keeps its
+// handle and size, the draw shows nothing and the log says which file.
+TEST_F(Graphics, ADamagedLargePictureDrawsNothingAndIsNamedInTheLog) {
+  const int image = gfx_load_image("GameData/img/big_damaged.png");
+  ASSERT_GE(image, 0);
+  testing::internal::CaptureStderr();
+  gfx_draw(0, 0, image, 1);
+  gfx_draw(0, 0, image, 1);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("cannot read image GameData/img/big_damaged.png"), std::string::npos) << log;
+  EXPECT_EQ(log.find("cannot read image", log.find("cannot read image") + 1), std::string::npos) << "said once";
+  const fixtures::Picture shot = fixtures::present_and_capture();
+  EXPECT_TRUE(near_rgb(shot.at(100, 100), Rgb{0, 0, 0}, 0));
 }
 
 TEST_F(Graphics, FreeingOneCellKeepsTheSharedTextureForTheOthers) {
