@@ -24,11 +24,13 @@ class BossTest : public ShooterTest {
 
   BossSlot& boss() { return gs->boss_slots[1]; }
 
-  // One pass of the game scene.
+  // One pass of the game scene, presented as the main loop does (so the
+  // headless record holds the draws of the last frame only).
   void frame() {
     update_frame(*gs);
     encounter_update(*gs);
     draw_frame(*gs);
+    gfx_flip();
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();

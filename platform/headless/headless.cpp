@@ -51,6 +51,9 @@ struct State {
   int filter = 0;
   int presented = 0;
   bool drawing = true;  // gfx_set_drawing: off, draws and presents are not recorded
+  // A frame was presented: the next draw starts the record afresh, so a
+  // run of thousands of frames holds one frame's draws, not all of them.
+  bool presented_since_draw = false;
   bool quit = false;
   bool focus_lost = false;
   int window_scale = -1;  // never set
@@ -78,6 +81,8 @@ int add_image(const std::string& path, int w, int h) {
 
 headless::DrawCall& record(headless::Op op, int image) {
   static headless::DrawCall unrecorded;
+  if (g.drawing && g.presented_since_draw) g.draws.clear();
+  g.presented_since_draw = false;
   headless::DrawCall& c = g.drawing ? g.draws.emplace_back() : (unrecorded = {});
   c.op = op;
   c.image = image;
@@ -186,7 +191,9 @@ void sys_sleep_ms(int32_t ms) {
 
 int gfx_clear() { return 0; }
 void gfx_flip() {
-  if (g.drawing) ++g.presented;
+  if (!g.drawing) return;
+  ++g.presented;
+  g.presented_since_draw = true;
 }
 void gfx_set_drawing(int enabled) { g.drawing = enabled != 0; }
 int gfx_set_target(int target) { return target == kBackBuffer ? 0 : -1; }

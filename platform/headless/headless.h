@@ -50,6 +50,8 @@ struct SoundEvent {
 // Back to a fresh state: no handles, empty records, clock 0, keys up.
 void reset();
 
+// The draws since the last clear, or since the frame last presented ended:
+// the first draw after gfx_flip starts the record afresh.
 const std::vector<DrawCall>& draw_calls();
 void clear_draw_calls();
 const std::vector<SoundEvent>& sound_events();
