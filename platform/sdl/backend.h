@@ -93,8 +93,9 @@ bool picture_decode_file(const char* path, const std::vector<uint8_t>& file, Pic
 // A PNG file's size from its header; false for another kind of file or a
 // damaged header.
 bool picture_file_size(const std::vector<uint8_t>& file, int* w, int* h);
-// Starts decoding a PNG file in the background.
-std::shared_ptr<DecodeJob> decode_later(const char* path, std::vector<uint8_t>&& file);
+// A PNG file to be decoded, in the background from now on when `start`,
+// else by the first decode_wait.
+std::shared_ptr<DecodeJob> decode_later(const char* path, std::vector<uint8_t>&& file, bool start);
 // The job's pixels (valid while the job lives), waiting for them, or
 // decoding them now if the job has not started; false when the file proved
 // damaged (logged).

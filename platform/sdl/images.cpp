@@ -81,12 +81,13 @@ bool load_picture(const char* path, int* texture, SDL_Rect* rect, AtlasSpot** sp
   if (!video.renderer || !fs_read_all(path, file)) return false;
   int w, h;
   if (picture_file_size(file, &w, &h) && !atlas_takes(w, h)) {
-    // Decoded in the background, uploaded at its first draw.
+    // Decoded in the background, uploaded at its first draw. A run that
+    // draws nothing decodes it only if it ever starts drawing.
     Texture t;
     t.w = w;
     t.h = h;
     t.source = path;
-    t.pending = decode_later(path, std::move(file));
+    t.pending = decode_later(path, std::move(file), video.draws_enabled);
     *texture = texture_add(std::move(t));
     own_textures.emplace(path, *texture);
     *rect = SDL_Rect{0, 0, w, h};

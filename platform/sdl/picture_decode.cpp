@@ -210,10 +210,11 @@ bool picture_file_size(const std::vector<uint8_t>& file, int* w, int* h) {
   return true;
 }
 
-std::shared_ptr<DecodeJob> decode_later(const char* path, std::vector<uint8_t>&& file) {
+std::shared_ptr<DecodeJob> decode_later(const char* path, std::vector<uint8_t>&& file, bool start) {
   auto job = std::make_shared<DecodeJob>();
   job->path = path;
   job->file = std::move(file);
+  if (!start) return job;
   std::lock_guard lock(worker.mutex);
   if (!worker.thread.joinable()) {
     worker.stopping = false;
@@ -227,7 +228,7 @@ std::shared_ptr<DecodeJob> decode_later(const char* path, std::vector<uint8_t>&&
 bool decode_wait(DecodeJob& job, Picture& out) {
   std::unique_lock lock(worker.mutex);
   if (!job.taken) {
-    // Still queued: decoding it here is sooner than waiting for its turn.
+    // Not started: decoding it here is sooner than waiting for its turn.
     job.taken = true;
     lock.unlock();
     run(job);

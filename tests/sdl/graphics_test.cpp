@@ -132,6 +132,19 @@ TEST_F(Graphics, LargePicturesKnowTheirSizeAtOnceAndShareATexturePerPath) {
   for (int i = 0; i < 3; ++i) gfx_load_image("GameData/img/big.png");
 }
 
+// A run that draws nothing leaves its large pictures undecoded, and one that
+// starts drawing later decodes them at their first draw.
+TEST_F(Graphics, ALargePictureLoadedWhileDrawingIsOffShowsOnceDrawingIsOn) {
+  gfx_set_drawing(0);
+  const int image = gfx_load_image("GameData/img/big.png");
+  gfx_draw(-500, 0, image, 1);
+  gfx_set_drawing(1);
+  gfx_draw(-500, 0, image, 1);
+  const fixtures::Picture shot = fixtures::present_and_capture();
+  EXPECT_TRUE(near_rgb(shot.at(40, 50), Rgb{0, 255, 0}, 0));
+  EXPECT_TRUE(near_rgb(shot.at(60, 50), Rgb{255, 0, 255}, 0));
+}
+
 // The damage shows only when the pixels are decoded: the load keeps its
 // handle and size, the draw shows nothing and the log says which file.
 TEST_F(Graphics, ADamagedLargePictureDrawsNothingAndIsNamedInTheLog) {
