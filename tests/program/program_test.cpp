@@ -228,11 +228,11 @@ TEST_F(ProgramTest, AStoryRunStartsAtTheChosenAttack) {
 }
 
 // On Lunatic, standing still under the opening attack costs a life; the same
-// run invincible loses none and still grazes.
+// run invincible (and drawn) loses none and still grazes.
 TEST_F(ProgramTest, AnInvincibleRunLosesNoLife) {
   write("run.txt", "seed 3\n0 skip\n");
   const std::string args = "--windowed --fast --frames 1200 --start story:4:0 --input run.txt ";
-  ASSERT_EQ(run(args + "--dump-state hit.json"), 0) << read("stderr.txt");
+  ASSERT_EQ(run(args + "--no-draw --dump-state hit.json"), 0) << read("stderr.txt");
   ASSERT_EQ(run(args + "--invincible --dump-state safe.json"), 0) << read("stderr.txt");
   const std::string hit = read("hit.json"), safe = read("safe.json");
   EXPECT_LT(field(hit, "lives"), 3);
@@ -264,7 +264,7 @@ TEST_F(ProgramTest, ARunWithoutDrawingEndsAsTheDrawnOne) {
 // A story run on Easy with character A, holding shot and skip from the start:
 // the fade, the opening dialogue, and attack 18 beaten. 1500 frames in all,
 // so well within the 2400 frames of attack 18 alone: it cannot have timed
-// out. Recorded, the run replays to the same state. Standing still is
+// out. Recorded, the run replays (undrawn) to the same state. Standing still is
 // risky: the seed is one whose run loses no life on the way.
 TEST_F(ProgramTest, AStoryRunBeatsTheOpeningAttackAndReplaysTheSame) {
   write("run.txt", "seed 9\n0 shot skip\n");
@@ -282,7 +282,7 @@ TEST_F(ProgramTest, AStoryRunBeatsTheOpeningAttackAndReplaysTheSame) {
   EXPECT_GT(field(dump, "score"), 0);
   EXPECT_EQ(field(dump, "game_over"), 0);
 
-  ASSERT_EQ(run(args + "--input rec.txt --dump-state b.json"), 0) << read("stderr.txt");
+  ASSERT_EQ(run(args + "--input rec.txt --no-draw --dump-state b.json"), 0) << read("stderr.txt");
   EXPECT_EQ(read("a.json"), read("b.json"));
 }
 
@@ -428,8 +428,9 @@ TEST_F(ProgramTest, TermAndInterruptSignalsEndTheProgramCleanly) {
       // Loading the music takes a while on a busy machine; the later scenes
       // run on indefinitely, so the signal can wait for them.
       {SIGINT, {"--fast", "--no-draw"}, 4000, 2},
-      {SIGTERM, {"--fast", "--start", "story:2:1"}, 3000, 4},
-      {SIGINT, {"--fast", "--start", "practice:3:1:0"}, 3000, 4},
+      // Paced, the runs wait for the signal without spinning a core.
+      {SIGTERM, {"--start", "story:2:1"}, 3000, 4},
+      {SIGINT, {"--start", "practice:3:1:0"}, 3000, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.signal == SIGTERM ? "SIGTERM" : "SIGINT");
