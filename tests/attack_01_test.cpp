@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
-
 TEST(ClosingCardStage, ByHitPointsAndTheLastThirtySeconds) {
   const struct {
     int32_t hp, time_left, stage;

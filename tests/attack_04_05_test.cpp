@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "attack_script_fixture.h"
 #include "boss/attack_framework.h"
 #include "boss/attack_params.h"
 #include "boss/attack_table.h"
@@ -21,12 +22,10 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
-
 double degrees(const Bullet* b) { return b->angle / kRad; }
 
 // Shared by both attacks: the boss engaged with an attack, stepped directly.
-class AttackScriptTest : public BossTest {
+class SteppedAttackTest : public AttackScriptTest {
  protected:
   void begin(int32_t attack_no, int difficulty) {
     engage(attack_no);
@@ -59,21 +58,16 @@ class AttackScriptTest : public BossTest {
       if (b->images[0] == image) out.push_back(b);
     return out;
   }
-  void clear_bullets() {
-    cancel_bullets(*gs);
-    for (Item* it : items()) delete_item(*gs, it->id);
-  }
-  int shot(int sheet, int cell) const { return gs->assets.img_bullet[sheet - 1][cell]; }
 
   AttackParams params;
 };
 
 // ---------------------------------------------------------------- Attack 4 --
 
-class Attack04Test : public AttackScriptTest {
+class Attack04Test : public SteppedAttackTest {
  protected:
   void SetUp() override {
-    AttackScriptTest::SetUp();
+    SteppedAttackTest::SetUp();
     begin(4, 1);
   }
   void in_cycle(int difficulty, int32_t frame) {
@@ -323,10 +317,10 @@ TEST_F(Attack04Test, BeatenOrOutOfTimeItTurnsItsBulletsIntoScoreItems) {
 
 using Place = std::tuple<double, double>;
 
-class Attack05Test : public AttackScriptTest {
+class Attack05Test : public SteppedAttackTest {
  protected:
   void SetUp() override {
-    AttackScriptTest::SetUp();
+    SteppedAttackTest::SetUp();
     begin(5, 1);
   }
   void in_pattern(int difficulty, int32_t phase, int32_t frame) {

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
 constexpr double kPi = 3.14159265358979323846;
 
 class HiddenSquaresTest : public BossTest {

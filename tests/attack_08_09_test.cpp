@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
-
 class CornerAndTowerTest : public BossTest {
  protected:
   // The bullets that are not among `before`, in spawn order (identifiers

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
-
 // One ring as fired: the frame, its bullets and what they were told.
 struct Ring {
   int32_t frame;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
-
 class Attack13Test : public BossTest {
  protected:
   void SetUp() override {

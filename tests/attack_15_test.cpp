@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
-
 class Attack15Test : public BossTest {
  protected:
   void SetUp() override {

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
-
 // Radius of the laughter ring in the wave image drawn at scale 1: the ring
 // spreads 3.7333 pixels a frame at 0.03 scale a frame.
 constexpr double kWaveEdge = 3.7333333333333334 / 0.03;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
-
 class Attack18Test : public BossTest {
  protected:
   void SetUp() override {

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
-
 class AttackFrameworkTest : public BossTest {
  protected:
   // A card of the given attack, declared in a story or practice run.

@@ -14,7 +14,6 @@
 namespace behaviour_test {
 
 inline constexpr uint64_t kSeed = 20240611;
-inline constexpr double kRad = 0.017453293;
 
 // Cell `cell` of the bullet sheet shotNN, and of the cushion sheet.
 inline int32_t shot_cell(const GameState& gs, int sheet, int cell) { return gs.assets.img_bullet[sheet - 1][cell]; }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
-
 class BulletMotionTest : public ShooterTest {
  protected:
   void SetUp() override {

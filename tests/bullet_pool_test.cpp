@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453293;
-
 class BulletPoolTest : public ShooterTest {
  protected:
   // Live bullets in slot order.

@@ -24,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kKeyA = 0x1E;
-
 std::string file_text(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;

@@ -17,6 +17,9 @@
 #include "platform/platform.h"
 #include "temp_dir.h"
 
+// The A key (scan code), for binding an action to a key of the test's choice.
+inline constexpr int kKeyA = 0x1E;
+
 class FrontEndFixture : public TempDirTest {
  protected:
   void SetUp() override {

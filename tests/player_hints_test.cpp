@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kKeyA = 0x1E;
-
 class PlayerHintsTest : public FrontEndFixture {
  protected:
   // Shot on A and bomb on Z, in English.

@@ -13,6 +13,9 @@
 #include "shooter/run.h"
 #include "temp_dir.h"
 
+// Degrees to radians: expected angles in the tests are written in degrees.
+inline constexpr double kRad = 0.017453293;
+
 class ShooterTest : public TempDirTest {
  protected:
   void SetUp() override {
