@@ -131,7 +131,9 @@ TEST(BusLimiter, CurveGainBendsOnlyAboveTheKnee) {
     const float out = peak * limiter_curve_gain(peak);
     // Up to full scale a louder input stays audibly louder; far beyond it
     // the curve flattens onto the ceiling.
-    if (peak <= 1.0f) EXPECT_GT(out, last_out) << peak;
+    if (peak <= 1.0f) {
+      EXPECT_GT(out, last_out) << peak;
+    }
     EXPECT_GE(out, last_out - 1e-6f) << peak;
     EXPECT_LE(out, kLimiterCeiling) << peak;
     last_out = out;
