@@ -88,7 +88,9 @@ class PadTest : public fixtures::Backend {
   // Keeps the picture last presented where YOSE_PAD_SHOTS says, if it does.
   static void keep_picture(const std::string &name) {
     const char *folder = std::getenv("YOSE_PAD_SHOTS");
-    if (folder && *folder) EXPECT_EQ(gfx_save_screenshot((fs::path(folder) / name).c_str()), 0) << name;
+    if (folder && *folder) {
+      EXPECT_EQ(gfx_save_screenshot((fs::path(folder) / name).c_str()), 0) << name;
+    }
   }
 
   std::unique_ptr<GameState> gs;
