@@ -15,9 +15,11 @@ namespace sdlbk {
 namespace {
 
 // Larger pictures (backgrounds, portraits, big sheets) keep a texture of
-// their own: they are drawn alone. Pages are small enough that sending one
-// up while its pixels are still held costs little memory.
-constexpr int kPageSide = 1024, kMaxSharedH = 320;
+// their own: they are drawn alone. One page holds all the sprites of a
+// scene, so that the draws of a frame seldom switch textures (a switch
+// resets the render state); cut to its rows in use at its first upload, it
+// costs no more memory than the pictures on it.
+constexpr int kPageSide = 2048, kMaxSharedH = 320;
 
 // A run of the skyline: pictures reach down to y between x and x + w.
 struct Segment {

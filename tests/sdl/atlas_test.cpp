@@ -1,6 +1,7 @@
 // Small pictures share atlas pages: fewer texture switches, the same picture.
 #include <SDL.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ class Atlas : public fixtures::Backend {
     // Two solid pictures side by side on the page: red and blue.
     fixtures::write_file("GameData/img/red.png", fixtures::png_bytes(4, 4, [](int, int) { return 0xFFFF0000u; }));
     fixtures::write_file("GameData/img/blue.png", fixtures::png_bytes(4, 4, [](int, int) { return 0xFF0000FFu; }));
-    fixtures::write_file("GameData/img/wide.png", fixtures::png_bytes(1100, 8, [](int, int) { return 0xFF00FF00u; }));
+    fixtures::write_file("GameData/img/wide.png", fixtures::png_bytes(2100, 8, [](int, int) { return 0xFF00FF00u; }));
     fixtures::write_file("GameData/img/half.png", fixtures::png_bytes(4, 4, [](int, int) { return 0x80FF0000u; }));
     for (int i = 0; i < kMixed; ++i)
       fixtures::write_file(mixed_path(i), fixtures::png_bytes(mixed_w(i), mixed_h(i),
@@ -27,9 +28,9 @@ class Atlas : public fixtures::Backend {
 
   // Pictures of many sizes, tall and flat ones mixed, so the tops they
   // leave are ragged: enough to fill more than one page.
-  static constexpr int kMixed = 48;
+  static constexpr int kMixed = 96;
   static std::string mixed_path(int i) { return "GameData/img/mixed" + std::to_string(i) + ".png"; }
-  static int mixed_w(int i) { return 12 + (i * 97) % 300; }
+  static int mixed_w(int i) { return 12 + (i * 97) % 500; }
   static int mixed_h(int i) { return 6 + (i * 53) % 310; }
   static uint32_t mixed_colour(int i) {
     return uint32_t((i * 37) % 200 + 40) << 16 | uint32_t((i * 91) % 200 + 40) << 8 | uint32_t((i * 13) % 200 + 40);
@@ -126,6 +127,9 @@ TEST_F(Atlas, PicturesOfManySizesPackWithoutOverlapBeforeAndAfterTheFirstUpload)
     }
     placed.push_back(spot);
   }
+  std::set<int> pages;
+  for (const sdlbk::AtlasSpot* spot : placed) pages.insert(spot->texture);
+  EXPECT_GE(pages.size(), 2u) << "the first upload cut the first page to its rows in use";
   // 4 x 4 from the top-left and the bottom-right corner of each picture.
   for (int i = 0; i < kMixed; ++i) {
     gfx_draw_region((i % 20) * 32, (i / 20) * 16, 0, 0, 4, 4, images[i], 1, 0);
