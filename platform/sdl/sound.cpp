@@ -144,7 +144,10 @@ int snd_load(const char* path, int max_plays, int unused) {
     // One decoder reads the file, so a second play of it takes over the first.
     s->plays.resize(1);
   } else if (mixer.open) {
-    s->chunk = Mix_LoadWAV_RW(fs_open_rw(path), 1);
+    // Closed here: SDL_mixer leaves the stream open when it refuses a damaged file.
+    SDL_RWops* rw = fs_open_rw(path);
+    s->chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!s->chunk) {
       sys_log_error((std::string("cannot read sound ") + path + ": " + Mix_GetError()).c_str());
       return -1;
