@@ -115,8 +115,7 @@ bool fit(Page& p, int w, int h, SDL_Point* at) {
   return true;
 }
 
-// The picture at (x + 1, y + 1) of `out`, its edge pixels repeated once around
-// it.
+// The picture at (x + 1, y + 1) of `out`, framed by its edge pixels.
 void copy_framed(const Picture& picture, uint32_t* out, int out_pitch, int x, int y) {
   const int w = picture.w, h = picture.h;
   for (int py = -1; py <= h; ++py) {
@@ -168,8 +167,7 @@ void atlas_upload(Texture& t) {
   Page& p = pages[t.page];
   t.dirty = false;
   if (!t.normal.tex) {
-    // The texture holds the rows in use, and the page takes no picture below
-    // them.
+    // The texture holds the rows in use; the page takes no picture below them.
     int used = 1;
     for (const Segment& s : p.skyline) used = std::max(used, s.y);
     t.normal.tex = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, used);

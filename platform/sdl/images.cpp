@@ -20,8 +20,7 @@ struct Image {
 // Index 0 is never handed out, so a zero left in an empty slot draws nothing.
 std::vector<Image> images(1);
 std::vector<Texture> textures;
-// Pictures with a texture of their own, by path: a path loaded twice shares
-// one.
+// Pictures with a texture of their own, by path: loaded twice, one texture.
 std::unordered_map<std::string, int> own_textures;
 
 Image* image_at(int handle) {
@@ -114,10 +113,11 @@ Texture& source_of(const Image& im, SDL_Rect& src, bool transparent) {
   if (s->variants == -1) {
     Picture picture;
     s->variants = picture_decode(s->path.c_str(), picture) ? add_own_texture(picture, s->path.c_str()) : -1;
-    if (s->variants < 0)
-      s->variants = -2;  // not read again every draw
-    else
+    if (s->variants >= 0) {
       textures[s->variants].users++;  // held as long as the spot
+    } else {
+      s->variants = -2;  // not read again every draw
+    }
   }
   if (s->variants < 0) return textures[im.texture];
   src.x -= s->rect.x;
