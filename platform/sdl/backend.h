@@ -102,8 +102,6 @@ std::shared_ptr<DecodeJob> decode_later(const char* path, std::vector<uint8_t>&&
 bool decode_wait(DecodeJob& job, Picture& out);
 // Drops the jobs not started and waits for the one running.
 void decode_jobs_shutdown();
-// Uploads decoded pixels as a texture; null on failure.
-SDL_Texture* upload_pixels(int w, int h, const uint32_t* pixels, int pitch_bytes);
 // A texture of its own for a decoded picture, its variants to be made from
 // the file `path` when needed; false on failure.
 bool texture_from_picture(Texture& t, const Picture& p, const char* path);
@@ -117,8 +115,7 @@ void texture_release(Texture& t);
 int texture_add(Texture&& t);
 Texture& texture_at(int index);
 
-// ---- Atlas
-// -------------------------------------------------------------------
+// ---- Atlas -----------------------------------------------------------------
 
 // Small pictures share large pages, so that sprites cut from different
 // files draw one after another without switching textures. Each picture is

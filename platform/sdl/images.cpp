@@ -44,20 +44,29 @@ void release_if_unused(int texture) {
   std::erase_if(own_textures, [texture](const auto& entry) { return entry.second == texture; });
 }
 
-int add_own_texture(const Picture& picture, const char* path) {
-  Texture t;
-  if (!texture_from_picture(t, picture, path)) {
-    texture_release(t);
-    return -1;
-  }
+// A picture's own texture, found by its path from now on.
+int add_own_texture(Texture&& t, const char* path) {
   const int index = texture_add(std::move(t));
   own_textures.emplace(path, index);
   return index;
 }
 
+int add_own_texture(const Picture& picture, const char* path) {
+  Texture t;
+  return texture_from_picture(t, picture, path) ? add_own_texture(std::move(t), path) : -1;
+}
+
 // A picture file's place: a spot on an atlas page, or a texture of its own
 // (large pictures and movies). False when the file is missing or damaged.
 bool load_picture(const char* path, int* texture, SDL_Rect* rect, AtlasSpot** spot) {
+  const auto on_page = [&](AtlasSpot* placed) {
+    *spot = placed;
+    if (placed) {
+      *texture = placed->texture;
+      *rect = placed->rect;
+    }
+    return placed != nullptr;
+  };
   *spot = nullptr;
   if (is_movie_path(path)) {
     Texture t;
@@ -66,11 +75,7 @@ bool load_picture(const char* path, int* texture, SDL_Rect* rect, AtlasSpot** sp
     *texture = texture_add(std::move(t));
     return true;
   }
-  if ((*spot = atlas_find(path))) {
-    *texture = (*spot)->texture;
-    *rect = (*spot)->rect;
-    return true;
-  }
+  if (on_page(atlas_find(path))) return true;
   if (const auto it = own_textures.find(path); it != own_textures.end()) {
     *texture = it->second;
     *rect = SDL_Rect{0, 0, textures[it->second].w, textures[it->second].h};
@@ -87,18 +92,13 @@ bool load_picture(const char* path, int* texture, SDL_Rect* rect, AtlasSpot** sp
     t.h = h;
     t.source = path;
     t.pending = decode_later(path, std::move(file), video.draws_enabled);
-    *texture = texture_add(std::move(t));
-    own_textures.emplace(path, *texture);
+    *texture = add_own_texture(std::move(t), path);
     *rect = SDL_Rect{0, 0, w, h};
     return true;
   }
   Picture picture;
   if (!picture_decode_file(path, file, picture)) return false;
-  if ((*spot = atlas_place(path, picture))) {
-    *texture = (*spot)->texture;
-    *rect = (*spot)->rect;
-    return true;
-  }
+  if (on_page(atlas_place(path, picture))) return true;
   *texture = add_own_texture(picture, path);
   *rect = SDL_Rect{0, 0, picture.w, picture.h};
   return *texture >= 0;

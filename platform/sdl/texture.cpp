@@ -18,6 +18,9 @@ bool has_see_through_pixel(const uint32_t* pixels, int w, int h, int pitch_bytes
   return false;
 }
 
+namespace {
+
+// ARGB8888 pixels uploaded as a texture; null on failure.
 SDL_Texture* upload_pixels(int w, int h, const uint32_t* pixels, int pitch_bytes) {
   SDL_Texture* tex = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (tex && SDL_UpdateTexture(tex, nullptr, pixels, pitch_bytes) != 0) {
@@ -26,8 +29,6 @@ SDL_Texture* upload_pixels(int w, int h, const uint32_t* pixels, int pitch_bytes
   }
   return tex;
 }
-
-namespace {
 
 std::vector<TracedCopy>* copy_trace = nullptr;
 
@@ -124,16 +125,17 @@ void apply_state(TexVariant& v, bool transparent, TracedCopy* made) {
   }
 }
 
-void upload_normal(Texture& t, const Picture& p) {
-  t.normal.tex = upload_pixels(p.w, p.h, p.pixels, p.w * 4);
-  t.see_through = has_see_through_pixel(p.pixels, p.w, p.h, p.w * 4);
+// The normal texture of ARGB8888 pixels, and whether any of them is see-through.
+void upload_normal(Texture& t, int w, int h, const uint32_t* pixels, int pitch_bytes) {
+  t.normal.tex = upload_pixels(w, h, pixels, pitch_bytes);
+  t.see_through = has_see_through_pixel(pixels, w, h, pitch_bytes);
 }
 
 // A picture decoded in the background is uploaded by its first draw.
 void settle(Texture& t) {
   Picture p;
   if (decode_wait(*t.pending, p)) {
-    upload_normal(t, p);
+    upload_normal(t, p.w, p.h, p.pixels, p.w * 4);
   } else {
     t.source.clear();  // damaged: no variants either
   }
@@ -151,7 +153,7 @@ bool draw_needs_variant(bool transparent) {
 bool texture_from_picture(Texture& t, const Picture& p, const char* path) {
   t = Texture{};
   if (!video.renderer) return false;
-  upload_normal(t, p);
+  upload_normal(t, p.w, p.h, p.pixels, p.w * 4);
   t.w = p.w;
   t.h = p.h;
   t.source = path;
@@ -169,10 +171,9 @@ bool texture_from_surface(Texture& t, SDL_Surface* surface) {
                           : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   if (argb != surface) SDL_FreeSurface(surface);
   if (!argb) return false;
-  t.normal.tex = SDL_CreateTextureFromSurface(video.renderer, argb);
+  upload_normal(t, argb->w, argb->h, static_cast<const uint32_t*>(argb->pixels), argb->pitch);
   t.w = argb->w;
   t.h = argb->h;
-  t.see_through = has_see_through_pixel(static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch);
   SDL_FreeSurface(argb);
   return t.normal.tex != nullptr;
 }
