@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "app/excerpt.h"
 #include "platform/platform.h"
@@ -59,19 +60,26 @@ bool choose_game_folders(const FolderClues& clues, GameFolders& out, std::string
 
 bool make_private_folder(const std::string& folder, std::string& error) {
   // Part by part as written: the kernel, not the text, decides where a ".."
-  // after a symbolic link leads.
+  // after a symbolic link leads. The folders made here are taken away again
+  // when the whole cannot be made.
+  std::vector<fs::path> made_here;
+  const auto fail = [&made_here, &error](const std::string& why) {
+    for (auto it = made_here.rbegin(); it != made_here.rend(); ++it) ::rmdir(it->c_str());
+    error = why;
+    return false;
+  };
   fs::path made;
   for (const fs::path& part : fs::path(folder)) {
     made /= part;
-    if (part.empty() || ::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) continue;
-    error = excerpt(made.string()) + ": cannot make the folder (" + std::strerror(errno) + ")";
-    return false;
+    if (part.empty()) continue;
+    if (::mkdir(made.c_str(), 0700) == 0) {
+      made_here.push_back(made);
+    } else if (errno != EEXIST) {
+      return fail(excerpt(made.string()) + ": cannot make the folder (" + std::strerror(errno) + ")");
+    }
   }
   struct stat st;
-  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    error = excerpt(folder) + ": not a folder";
-    return false;
-  }
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return fail(excerpt(folder) + ": not a folder");
   return true;
 }
 

@@ -43,9 +43,11 @@ std::map<std::string, std::shared_ptr<const FontBytes>> mapped_files;
 // null when it cannot be.
 std::shared_ptr<FontBytes> map_file(const std::string& path) {
   std::shared_ptr<FontBytes> bytes;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Never waits on a pipe; only a regular file of a font's size is mapped.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   struct stat st {};
-  if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+      st.st_size <= fs_most_bytes(AssetKind::kFont)) {
     void* at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     if (at != MAP_FAILED) {
       auto b = std::make_shared<FontBytes>();
@@ -265,7 +267,7 @@ int sys_add_private_font(const char* path) {
   std::shared_ptr<FontBytes> bytes = loose.empty() ? nullptr : map_file(loose);
   if (!bytes) {
     bytes = std::make_shared<FontBytes>();
-    if (!fs_read_all(path, bytes->owned)) {
+    if (!fs_read_all(path, AssetKind::kFont, bytes->owned)) {
       sys_log_error((std::string("cannot read font ") + path).c_str());
       return -1;
     }
