@@ -6,6 +6,8 @@
 // are the very frames a whole decode holds there.
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/platform.h"
@@ -37,6 +39,25 @@ long rw_tell(void* rw) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWo
 
 constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
 
+// An intact file ends with a whole page marked as the stream's last; one cut
+// short ends part way through a page, and the decoder quietly stops at the
+// last whole one.
+bool ends_with_last_page(SDL_RWops* rw) {
+  constexpr Sint64 kMostPageBytes = 27 + 255 + 255 * 255;
+  static uint8_t tail[kMostPageBytes];
+  const Sint64 size = SDL_RWsize(rw);
+  const Sint64 n = std::min(size, kMostPageBytes);
+  if (n < 27 || SDL_RWseek(rw, size - n, RW_SEEK_SET) < 0 || SDL_RWread(rw, tail, 1, n) != size_t(n)) return false;
+  for (Sint64 at = n - 27; at >= 0; --at) {
+    if (std::memcmp(tail + at, "OggS", 4) != 0) continue;
+    const int segments = tail[at + 26];
+    Sint64 end = at + 27 + segments;
+    for (int i = 0; i < segments && end <= n; ++i) end += tail[at + 27 + i];
+    if (end == n) return (tail[at + 5] & 4) != 0;
+  }
+  return false;
+}
+
 // Once per file: a damaged page or a file cut short sounds as silence, and
 // the log says why.
 void tell_damage(SoundStream& s, const char* what) {
@@ -48,6 +69,8 @@ void tell_damage(SoundStream& s, const char* what) {
 }  // namespace
 
 SoundStream* stream_open(SDL_RWops* rw, const char* path, int rate, size_t* length) {
+  const bool cut_short = !ends_with_last_page(rw);
+  if (SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) return nullptr;
   auto* s = new SoundStream;
   s->rw = rw;
   s->path = path;
@@ -65,6 +88,8 @@ SoundStream* stream_open(SDL_RWops* rw, const char* path, int rate, size_t* leng
     return nullptr;
   }
   s->length = *length = static_cast<size_t>(frames);
+  if (!cut_short) return s;
+  tell_damage(*s, "it is cut short");
   return s;
 }
 

@@ -68,6 +68,20 @@ TEST_F(HostileAssets, AnythingButARegularFileOfItsKindsSizeIsRefusedAtOnce) {
   }
 }
 
+// Music cut short still plays as far as it goes, and the log says so once,
+// as soon as it is opened; whole music says nothing.
+TEST_F(HostileAssets, MusicCutShortIsToldOnce) {
+  const fixtures::Bytes whole = fixtures::ogg_bytes(48000, [](size_t i) { return int16_t((i * 37) % 2000); });
+  fixtures::write_file("GameData/music/whole.ogg", whole);
+  fixtures::write_file("GameData/music/cut.ogg", fixtures::Bytes(whole.begin(), whole.begin() + whole.size() * 2 / 3));
+  testing::internal::CaptureStderr();
+  EXPECT_GE(snd_load("GameData/music/whole.ogg", 3, -1), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
+  EXPECT_GE(snd_load("GameData/music/cut.ogg", 3, -1), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "music GameData/music/cut.ogg is damaged: it is cut short\n");
+}
+
 // A small picture whose header claims w x h.
 fixtures::Bytes forged_png(uint32_t w, uint32_t h) {
   fixtures::Bytes png = fixtures::png_bytes(4, 4, [](int, int) { return 0xFF00FF00u; });
