@@ -8,6 +8,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -67,11 +68,11 @@ bool read_bytes(const char* file, off_t offset, void* out, size_t size) {
 
 bool save_writes_on = true;
 
-// The first failed write of each file is logged; later ones would only
-// repeat it. A missing file is left as it is, as when reading.
+// The first failed write of each file for each reason is logged; later ones
+// would only repeat it. A missing file is left as it is, as when reading.
 void tell_failed_write(const char* file, int error) {
-  static std::set<std::string> told;
-  if (error != ENOENT && told.insert(file).second)
+  static std::set<std::pair<std::string, int>> told;
+  if (error != ENOENT && told.emplace(file, error).second)
     sys_log_error(
         (std::string("cannot write the save file ") + beside_saves(file) + ": " + std::strerror(error)).c_str());
 }
