@@ -79,7 +79,8 @@ void sys_set_rand_state(const RandState& state);
 // Writes `size` bytes as the file `name` in the folder open as descriptor
 // `folder`: through "NAME.new" made afresh beside it (never through a link;
 // a stale one is removed), then renamed to NAME. With replace 0 a file
-// already named NAME stays and the write fails with EEXIST. Returns 0, or
+// already named NAME stays and the write fails with EEXIST, as it does with
+// anything but a regular file there (a link, a device). Returns 0, or
 // the errno value of what failed; the folder is then as it was.
 int fs_write_file_at(int folder, const char* name, const void* data, size_t size, int replace);
 // As fs_write_file_at, in the folder part of `path`.

@@ -46,6 +46,11 @@ int put_in_place(int folder, const char* temporary, const char* name, int replac
 }  // namespace
 
 int fs_write_file_at(int folder, const char* name, const void* data, size_t size, int replace) {
+  // Only a regular file is ever replaced: a link, a device or a folder in its
+  // place stays as it is.
+  struct stat there;
+  if (::fstatat(folder, name, &there, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(there.st_mode))
+    return S_ISDIR(there.st_mode) ? EISDIR : EEXIST;
   const std::string temporary = std::string(name) + ".new";
   const int fd = make_temporary(folder, temporary.c_str());
   if (fd < 0) return errno;
