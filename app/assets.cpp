@@ -269,9 +269,15 @@ void load_game_images(AssetSlots& a, int character) {
   load(a.img_talk_frame_b, "GameData/img/enemy/boss/talk/talkframe.png");
   load_bullets(a);
   load(a.img_movie_room, "GameData/movie/Room.wmv");
-  load(a.img_spell_back[0], "GameData/img/back/spell/back1.png");
-  load(a.img_spell_back[1], "GameData/img/back/spell/back2.png");
-  load(a.img_spell_back[2], "GameData/img/back/spell/back3.png");
+  // Drawn over the field(x 32..416, y 16..464); a picture far larger is
+  // refused.
+  constexpr int kFieldW = 384, kFieldH = 448;
+  static constexpr const char* kSpellBacks[3] = {
+      "GameData/img/back/spell/back1.png", "GameData/img/back/spell/back2.png", "GameData/img/back/spell/back3.png"};
+  for (int i = 0; i < 3; ++i) {
+    release(&a.img_spell_back[i], 1);
+    a.img_spell_back[i] = gfx_load_image_sized(kSpellBacks[i], kFieldW, kFieldH);
+  }
 }
 
 void apply_bgm_volume(const AssetSlots& a, double bgm_volume) {

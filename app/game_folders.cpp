@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "app/excerpt.h"
 #include "platform/os_folders.h"
@@ -60,20 +61,28 @@ bool choose_game_folders(const FolderClues& clues, GameFolders& out, std::string
 
 bool make_private_folder(const std::string& folder, std::string& error) {
   // Part by part as written: the kernel, not the text, decides where a ".."
-  // after a symbolic link leads.
+  // after a symbolic link leads. The folders made here are taken away again
+  // when the whole cannot be made.
+  std::vector<fs::path> made_here;
+  const auto fail = [&made_here, &error](const std::string& why) {
+    std::error_code ignored;
+    for (auto it = made_here.rbegin(); it != made_here.rend(); ++it) fs::remove(*it, ignored);
+    error = why;
+    return false;
+  };
   fs::path made;
   for (const fs::path& part : fs::path(folder)) {
     made /= part;
-    const int failure = part.empty() ? 0 : os_make_folder(made.string());
-    if (failure == 0 || failure == EEXIST) continue;
-    error = excerpt(made.string()) + ": cannot make the folder (" + std::strerror(failure) + ")";
-    return false;
+    if (part.empty()) continue;
+    const int failure = os_make_folder(made.string());
+    if (failure == 0) {
+      made_here.push_back(made);
+    } else if (failure != EEXIST) {
+      return fail(excerpt(made.string()) + ": cannot make the folder (" + std::strerror(failure) + ")");
+    }
   }
   std::error_code ignored;
-  if (!fs::is_directory(folder, ignored)) {
-    error = excerpt(folder) + ": not a folder";
-    return false;
-  }
+  if (!fs::is_directory(folder, ignored)) return fail(excerpt(folder) + ": not a folder");
   return true;
 }
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "app/assets.h"
+#include "app/file_note.h"
 #include "app/input.h"
 #include "app/pacing.h"
 #include "app/replay_view.h"
-#include "app/screenshot_key.h"
 #include "boss/boss_slot.h"
 #include "boss/dialogue_state.h"
 #include "boss/encounter_state.h"
@@ -55,7 +55,7 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
   ReachedAttacks reached;        // Reached.cfg, as the practice list last read it
   MenuState menu;
   ControlsState controls;  // the controls page and the key settings page
-  ScreenshotNote screenshot_note;
+  FileNoteLine file_note;
 
   // Loading screen and front-end fades.
   int32_t load_timer = 0;

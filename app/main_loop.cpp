@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/file_note.h"
+
 #include "app/game_state.h"
 #include "app/input_script.h"
 #include "app/loading_screen.h"
@@ -70,7 +72,7 @@ bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool*
   if (held) *held = held_buttons(gs.input);
   run_scene(gs);
   draw_controls_page(gs);
-  draw_screenshot_note(gs);
+  draw_file_note(gs);
   if (input.paced) frame_pacing(gs.pace, may_sleep);
   *presented = false;
   if (gs.func_state == kSceneQuit) return false;
@@ -92,7 +94,7 @@ void main_loop_still_pass(GameState& gs, bool may_sleep) {
     draw_fps(gs.pace, gs.assets);
     draw_replay_view(*still);
   }
-  draw_screenshot_note(gs);
+  draw_file_note(gs);
   frame_pacing(gs.pace, may_sleep);
   gfx_flip();
 }

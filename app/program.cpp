@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/excerpt.h"
+#include "app/file_note.h"
 #include "app/kept_options.h"
 #include "app/focus_pause.h"
 #include "app/game_folders.h"
@@ -302,7 +303,10 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
       ++passes;
       std::string message;
       const ReplayStep step = replay_after_pass(session, gs, held & kGameButtons, message);
-      if (step == ReplayStep::kKeepFailed) report(message);
+      if (step == ReplayStep::kKeepFailed) {
+        report(message);
+        show_file_note(gs, FileNote::kReplayNotSaved, "");
+      }
       if (step == ReplayStep::kMismatch && session.from_menu) {
         stop_watching(session, gs, message);
       } else if (step == ReplayStep::kMismatch) {

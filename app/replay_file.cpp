@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 
 #include "app/excerpt.h"
 #include "boss/attack_table.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -236,17 +239,11 @@ std::string keep_replay(const std::string& folder, const Replay& replay, const s
   const std::string text = replay_text(replay);
   for (int n = 1; n <= 9999; ++n) {
     const std::string path = (fs::path(folder) / (n == 1 ? name : stem + "-" + std::to_string(n) + ".replay")).string();
-    // "x": never over a file already there, the player's or a second run's.
-    std::FILE* file = std::fopen(path.c_str(), "wx");
-    if (!file) {
-      if (errno == EEXIST) continue;
-      error = excerpt(path) + ": cannot write the replay";
-      return "";
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (std::fclose(file) != 0 || !written) {
-      fs::remove(path, ec);
-      error = excerpt(path) + ": could not write the whole replay";
+    // Never over a file already there, the player's or a second run's.
+    const int failed = fs_write_file(path.c_str(), text.data(), text.size(), 0);
+    if (failed == EEXIST) continue;
+    if (failed != 0) {
+      error = excerpt(path) + ": cannot write the replay (" + std::strerror(failed) + ")";
       return "";
     }
     trim_replays(folder, kReplaysKept, path);

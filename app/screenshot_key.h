@@ -11,14 +11,6 @@ struct GameState;
 
 inline constexpr const char *kScreenshotFolder = "screenshots";
 
-// The short line that tells the player what became of the last screenshot.
-enum class ScreenshotOutcome : int32_t { kSaved, kNoFolder, kNotWritten };
-struct ScreenshotNote {
-  int32_t frames_left = 0;  // shown while above 0
-  ScreenshotOutcome outcome = ScreenshotOutcome::kSaved;
-  char file[96] = {};  // the saved picture's name
-};
-
 // "folder/yose-YYYYMMDD-HHMMSS.png" for `when`, with "-2", "-3", ... added
 // while a file of that name is already there, so none is overwritten.
 std::string free_screenshot_path(const std::string &folder, const std::tm &when);
@@ -27,5 +19,3 @@ std::string free_screenshot_path(const std::string &folder, const std::tm &when)
 // went down this pass, with a short sound. A failure leaves no file behind,
 // is logged and the game goes on; either way the player is told in a line.
 void screenshot_key(GameState &gs);
-// Over the picture of the coming frames, for two seconds: the line.
-void draw_screenshot_note(GameState &gs);

@@ -130,6 +130,8 @@ constexpr Table kJapanese = {
     {UiText::kScreenshotSaved, "スクリーンショットを保存しました: "},
     {UiText::kScreenshotNoFolder, "スクリーンショット保存失敗: フォルダを作れません"},
     {UiText::kScreenshotNotWritten, "スクリーンショット保存失敗: 書き込めませんでした"},
+    {UiText::kReachedNotSaved, "到達した演目を Reached.cfg に保存できませんでした"},
+    {UiText::kReplayNotSaved, "リプレイを保存できませんでした"},
 };
 
 // The show is a broadcast comedy panel: a run goes on air, practice is a
@@ -244,6 +246,8 @@ constexpr Table kEnglish = {
     {UiText::kScreenshotSaved, "Screenshot saved: "},
     {UiText::kScreenshotNoFolder, "Screenshot not saved: cannot make the screenshots folder"},
     {UiText::kScreenshotNotWritten, "Screenshot not saved: the file could not be written"},
+    {UiText::kReachedNotSaved, "The attack reached could not be saved in Reached.cfg"},
+    {UiText::kReplayNotSaved, "The replay of this run could not be saved"},
 };
 
 static_assert(complete(kJapanese), "the Japanese table lacks a text or is out of order");
@@ -376,6 +380,8 @@ constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kScreenshotSaved, {4, 624, "yose-20261214-235959-12.png"}},
     {UiText::kScreenshotNoFolder, {4, 624, ""}},
     {UiText::kScreenshotNotWritten, {4, 624, ""}},
+    {UiText::kReachedNotSaved, {4, 624, ""}},
+    {UiText::kReplayNotSaved, {4, 624, ""}},
 };
 
 constexpr bool boxes_complete() {

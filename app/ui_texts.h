@@ -136,6 +136,9 @@ enum class UiText : int32_t {
   kScreenshotSaved,
   kScreenshotNoFolder,
   kScreenshotNotWritten,
+  // Changes that could not be kept.
+  kReachedNotSaved,
+  kReplayNotSaved,
 
   kCount
 };

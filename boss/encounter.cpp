@@ -1,5 +1,7 @@
 #include "boss/encounter.h"
 
+#include "app/file_note.h"
+
 #include "app/game_state.h"
 #include "boss/attack_step.h"
 #include "boss/attack_table.h"
@@ -71,7 +73,11 @@ void note_reached(GameState& gs, int32_t attack) {
   if (!save_writes_enabled() || !row || row->kind != kNonSpell) return;
   if (attack_reached(gs.reached, gs.difficulty, attack)) return;
   mark_attack_reached(gs.reached, gs.difficulty, attack);
-  store_reached_attacks(beside_saves(kReachedFile).c_str(), gs.reached);
+  const std::string file = beside_saves(kReachedFile);
+  std::string why;
+  if (store_reached_attacks(file.c_str(), gs.reached, &why)) return;
+  sys_log_error(("could not save the attack reached in " + file + ": " + why).c_str());
+  show_file_note(gs, FileNote::kReachedNotSaved, file);
 }
 
 // Step 70: the gauge and the tuning values of the attack in progress, its

@@ -7,6 +7,8 @@
 // neutral value (0 stands for "no image" in the game's tables).
 #pragma once
 
+#include <cstddef>
+
 #include <cstdint>
 
 // ---- System -------------------------------------------------------------
@@ -72,6 +74,18 @@ struct RandState {
 RandState sys_rand_state();
 void sys_set_rand_state(const RandState& state);
 
+// ---- Files of ours -------------------------------------------------------
+
+// Writes `size` bytes as the file `name` in the folder open as descriptor
+// `folder`: through "NAME.new" made afresh beside it (never through a link;
+// a stale one is removed), then renamed to NAME. With replace 0 a file
+// already named NAME stays and the write fails with EEXIST, as it does with
+// anything but a regular file there (a link, a device). Returns 0, or
+// the errno value of what failed; the folder is then as it was.
+int fs_write_file_at(int folder, const char* name, const void* data, size_t size, int replace);
+// As fs_write_file_at, in the folder part of `path`.
+int fs_write_file(const char* path, const void* data, size_t size, int replace);
+
 // ---- Graphics -----------------------------------------------------------
 
 constexpr int kScreenW = 640;
@@ -85,16 +99,25 @@ void gfx_flip();
 // and filter settings work as usual. On (1) at start-up.
 void gfx_set_drawing(int enabled);
 int gfx_set_target(int target);  // 0 ok; kBackBuffer is the only target
-// Writes the picture last presented (640 x 480) to a PNG file. 0 ok.
+// Writes the picture last presented (640 x 480) to a PNG file, whole or not
+// at all and never through a link (fs_write_file). 0 ok; the errno value
+// when the file could not be written, -1 when there was no picture to write.
 int gfx_save_screenshot(const char* path);
 // The mean luminance (Rec. 709 weights; 0 black, 1 white) of a rectangle of
 // the picture last presented, or -1 when none was presented or the
 // rectangle leaves the screen.
 double gfx_presented_luminance(int x, int y, int w, int h);
 
+// A picture wider or higher than four screens are wide, or with more pixels
+// than four screens hold, is refused from its header before it is decoded.
+
 int gfx_load_image(const char* path);
+// As gfx_load_image for a picture drawn at about w x h (a background over
+// the field): one more than twice as wide or as high is refused.
+int gfx_load_image_sized(const char* path, int w, int h);
 void gfx_free_image(int image);
-// Cuts a sheet into count cells of w x h, row-major, across per row.
+// Cuts a sheet into count cells of w x h, row-major, across per row; a sheet
+// more than twice the size of its cells' layout each way is refused.
 // Returns 0 and fills out[0..count-1]; on failure returns -1 and fills -1.
 int gfx_load_image_grid(const char* path, int count, int across, int down, int w, int h, int* out);
 int gfx_sub_image(int x, int y, int w, int h, int image);

@@ -175,13 +175,13 @@ std::string player_options_text(const std::string& current_text, const PlayerOpt
   return text;
 }
 
-bool store_player_options(const char* file, const PlayerOptions& options) {
-  const std::optional<std::string> current = read_own_text_file(file);
+bool store_player_options(const char* file, const PlayerOptions& options, std::string* why) {
+  const std::optional<std::string> current = read_own_text_file(file, why);
   if (!current) return false;
   // A layout that locks a button out is never kept.
   PlayerOptions whole = options;
   repair_key_layout(whole);
   const std::string text = player_options_text(*current, whole);
   if (text == *current) return true;
-  return replace_own_text_file(file, text);
+  return replace_own_text_file(file, text, why);
 }

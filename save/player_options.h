@@ -77,6 +77,6 @@ std::string player_options_text(const std::string& current_text, const PlayerOpt
 // Writes `options` into `file` when that changes what it holds, through a
 // temporary file renamed over it, so a failed write leaves the old file
 // whole; a symbolic link in the file's place is kept and its target written.
-// A broken key layout is written repaired. false when the file could not be
-// written.
-bool store_player_options(const char* file, const PlayerOptions& options);
+// A broken key layout is written repaired. false, with *why, when the file
+// could not be written.
+bool store_player_options(const char* file, const PlayerOptions& options, std::string* why = nullptr);

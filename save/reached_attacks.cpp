@@ -65,11 +65,11 @@ std::string reached_attacks_text(const ReachedAttacks& r) {
   return text;
 }
 
-bool store_reached_attacks(const char* file, ReachedAttacks& r) {
-  const std::optional<std::string> current = read_own_text_file(file);
+bool store_reached_attacks(const char* file, ReachedAttacks& r, std::string* why) {
+  const std::optional<std::string> current = read_own_text_file(file, why);
   if (!current) return false;
   const ReachedAttacks kept = parse(*current);
   for (int32_t d = 1; d <= 4; ++d) r.by_difficulty[d] |= kept.by_difficulty[d];
   if (r == kept) return true;
-  return replace_own_text_file(file, reached_attacks_text(r));
+  return replace_own_text_file(file, reached_attacks_text(r), why);
 }

@@ -27,5 +27,5 @@ bool mark_attack_reached(ReachedAttacks& r, int32_t difficulty, int32_t attack);
 ReachedAttacks load_reached_attacks(const char* file);
 std::string reached_attacks_text(const ReachedAttacks& r);
 // Takes what the file holds into `r`, then writes `r` when that adds to the
-// file. false when the file could not be read or written.
-bool store_reached_attacks(const char* file, ReachedAttacks& r);
+// file. false, with *why, when the file could not be read or written.
+bool store_reached_attacks(const char* file, ReachedAttacks& r, std::string* why = nullptr);

@@ -4,7 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/platform.h"
 
 #include "save/save_folder.h"
 #include "save/save_layout.h"
@@ -33,8 +39,9 @@ std::FILE* stream_of(int fd, const char* mode) {
 
 bool regular(mode_t mode) { return S_ISREG(mode); }
 
-// A save file (or another file of ours) in the save folder.
-int open_save(const char* file, int flags) { return open_of_kind(save_folder_fd(), file, flags, regular); }
+// A save file (or another file of ours) in the save folder, never through a
+// link: one planted there could lead a write anywhere.
+int open_save(const char* file, int flags) { return open_of_kind(save_folder_fd(), file, flags | O_NOFOLLOW, regular); }
 
 }  // namespace
 
@@ -61,13 +68,22 @@ bool read_bytes(const char* file, off_t offset, void* out, size_t size) {
 
 bool save_writes_on = true;
 
+// The first failed write of each file for each reason is logged; later ones
+// would only repeat it. A missing file is left as it is, as when reading.
+void tell_failed_write(const char* file, int error) {
+  static std::set<std::pair<std::string, int>> told;
+  if (error != ENOENT && told.emplace(file, error).second)
+    sys_log_error(
+        (std::string("cannot write the save file ") + beside_saves(file) + ": " + std::strerror(error)).c_str());
+}
+
 void write_bytes(const char* file, off_t offset, const void* data, size_t size) {
   if (!save_writes_on) return;
   const int fd = open_save(file, O_WRONLY);
-  if (fd < 0) return;
   // A failed write leaves the value in memory alone, as for a missing file.
-  [[maybe_unused]] const ssize_t written = pwrite(fd, data, size, offset);
-  ::close(fd);
+  const ssize_t written = fd < 0 ? -1 : pwrite(fd, data, size, offset);
+  if (written != static_cast<ssize_t>(size)) tell_failed_write(file, written < 0 ? errno : ENOSPC);
+  if (fd >= 0) ::close(fd);
 }
 
 int32_t decode_i32(const unsigned char* b) {

@@ -5,55 +5,80 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
+
+#include "platform/platform.h"
 
 namespace {
 
 // Our files are a handful of lines; anything larger is not ours.
 constexpr size_t kMaxFileBytes = 64 * 1024;
 
+std::string why_not_ours(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return "it is a folder";
+  if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+  return "it is larger than 64 KiB, too large to be ours";
+}
+
+bool unusable(std::string* why, const std::string& reason) {
+  if (why) *why = reason;
+  return false;
+}
+
 // "path" itself, or the file a symbolic link there leads to (through a few
-// links at most), so that writing keeps the link and changes what it points to.
-std::string written_path(const char* file) {
+// links at most), so that writing keeps the link and changes what it points
+// to; false for a link that leads nowhere or round in a loop.
+bool written_path(const char* file, std::string& out, std::string* why) {
   namespace fs = std::filesystem;
   fs::path path(file);
   std::error_code ec;
-  for (int hop = 0; hop < 8 && fs::is_symlink(path, ec); ++hop) {
+  int hop = 0;
+  for (; hop < 8 && fs::is_symlink(path, ec); ++hop) {
     const fs::path target = fs::read_symlink(path, ec);
-    if (ec) break;
+    if (ec) return unusable(why, "its link cannot be read");
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
-  return path.string();
+  if (fs::is_symlink(path, ec)) return unusable(why, "its links go round in a loop");
+  if (hop > 0 && !fs::exists(path, ec)) return unusable(why, "it is a link that leads to nothing");
+  out = path.string();
+  return true;
 }
 
 }  // namespace
 
-std::optional<std::string> read_own_text_file(const char* file) {
+std::optional<std::string> read_own_text_file(const char* file, std::string* why) {
   const int fd = ::open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+  if (fd < 0) {
+    struct stat link;
+    const bool dangling = errno == ENOENT && ::lstat(file, &link) == 0;
+    if (errno == ENOENT && !dangling) return "";
+    unusable(why, dangling ? "it is a link that leads to nothing" : std::strerror(errno));
+    return std::nullopt;
+  }
   std::optional<std::string> text;
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= kMaxFileBytes) {
+  if (fstat(fd, &st) != 0) {
+    unusable(why, std::strerror(errno));
+  } else if (!S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) > kMaxFileBytes) {
+    unusable(why, why_not_ours(st));
+  } else {
     text.emplace(static_cast<size_t>(st.st_size), '\0');
     const ssize_t got = pread(fd, text->data(), text->size(), 0);
-    if (got < 0 || static_cast<size_t>(got) != text->size()) text.reset();
+    if (got < 0 || static_cast<size_t>(got) != text->size()) {
+      unusable(why, got < 0 ? std::strerror(errno) : "it changed while it was read");
+      text.reset();
+    }
   }
   ::close(fd);
   return text;
 }
 
-bool replace_own_text_file(const char* file, const std::string& text) {
-  const std::string path = written_path(file);
-  const std::string temporary = path + ".new";
-  std::FILE* out = std::fopen(temporary.c_str(), "w");
-  if (!out) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (std::fclose(out) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+bool replace_own_text_file(const char* file, const std::string& text, std::string* why) {
+  std::string path;
+  if (!written_path(file, path, why)) return false;
+  const int error = fs_write_file(path.c_str(), text.data(), text.size(), 1);
+  return error == 0 || unusable(why, std::strerror(error));
 }
 
 std::string_view trim_blanks(std::string_view s) {

@@ -9,14 +9,15 @@
 #include <string_view>
 
 // The whole file; "" when there is none, nothing when something else is in
-// its place (a folder, a named pipe, a file too large to be ours), which is
-// then left alone. Opening never waits, so a pipe cannot hang the game.
-std::optional<std::string> read_own_text_file(const char* file);
+// its place (a folder, a named pipe, a file too large to be ours, a link to
+// nothing), which is then left alone and *why says what it is. Opening never
+// waits, so a pipe cannot hang the game.
+std::optional<std::string> read_own_text_file(const char* file, std::string* why = nullptr);
 
 // Writes `text` through a temporary file renamed over `file` (over the file a
-// symbolic link there leads to, so the link stays). false when it could not be
-// written (the old file is then untouched).
-bool replace_own_text_file(const char* file, const std::string& text);
+// symbolic link there leads to, so the link stays). false, with *why, when it
+// could not be written (the old file is then untouched).
+bool replace_own_text_file(const char* file, const std::string& text, std::string* why = nullptr);
 
 std::string_view trim_blanks(std::string_view s);
 

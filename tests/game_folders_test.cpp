@@ -95,6 +95,15 @@ TEST_F(GameFoldersTest, MissingFoldersAreMadePrivateAndOthersLeftAlone) {
   EXPECT_FALSE(make_private_folder("taken/yose", error));
   EXPECT_EQ(error, "taken/yose: cannot make the folder (Not a directory)");
   EXPECT_EQ(std::ifstream("taken").get(), 'x');
+
+  // A folder that cannot be made whole leaves none of the folders made on
+  // the way; those that were there stay.
+  std::string deep = "shared/new";
+  while (deep.size() < 5000) deep += "/" + std::string(200, 'd');
+  EXPECT_FALSE(make_private_folder(deep, error));
+  EXPECT_NE(error.find("(File name too long)"), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists("shared/new"));
+  EXPECT_TRUE(fs::is_directory("shared/data/yose"));
 }
 
 TEST_F(GameFoldersTest, SaveFilesAndOursFollowTheSaveFolder) {

@@ -4,6 +4,8 @@
 // refused or not kept.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -184,6 +186,8 @@ TEST_F(PlayerHintsTest, AChangeThatCannotBeKeptIsTold) {
   pass({key::kRight});
   EXPECT_EQ(gs->player_options.reduce_flashing, 1) << "in force for the session";
   EXPECT_NE(drawn_with("Options.cfg"), "");
+  ASSERT_FALSE(headless::log_lines().empty());
+  EXPECT_EQ(headless::log_lines().back(), "could not save the options in Options.cfg: it is a folder");
   fs::remove(kOptionsFile);
   pass({key::kLeft});
   EXPECT_EQ(drawn_with("Options.cfg"), "") << "kept again";
@@ -203,6 +207,9 @@ TEST_F(PlayerHintsTest, AScreenshotSaysWhatBecameOfIt) {
   EXPECT_EQ(drawn_with("Screenshot"), "Screenshot not saved: the file could not be written");
   ASSERT_EQ(headless::screenshots().size(), 2u);
   EXPECT_FALSE(fs::exists(headless::screenshots()[1])) << "the failed one left nothing";
+  ASSERT_FALSE(headless::log_lines().empty());
+  EXPECT_EQ(headless::log_lines().back(),
+            "could not save the screenshot " + headless::screenshots()[1] + ": " + std::strerror(ENOSPC));
   headless::fail_screenshots(false);
 
   fs::remove_all(kScreenshotFolder);

@@ -3,7 +3,10 @@
 // cards, and a practice run of one, which ends the fight when the attack
 // ends and leaves the spell card histories alone.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include "save/reached_attacks.h"
 #include "save/save_file.h"
 #include "save/save_layout.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -84,6 +88,66 @@ TEST_F(ReachedFileTest, StoringMergesWritesWholeAndOnlyWhenSomethingIsNew) {
   EXPECT_TRUE(std::filesystem::is_directory(kReachedFile));
 }
 
+// Whatever else is in the file's place is left as it is and the reason is
+// given; opening never waits on a pipe.
+TEST_F(ReachedFileTest, AFileThatIsNotOursIsLeftAloneWithTheReason) {
+  const struct {
+    const char* what;
+    void (*plant)();
+    const char* why;
+  } cases[] = {
+      {"a folder", [] { std::filesystem::create_directory(kReachedFile); }, "it is a folder"},
+      {"a named pipe", [] { ASSERT_EQ(mkfifo(kReachedFile, 0600), 0); }, "it is not a regular file"},
+      {"over 64 KiB", [] { write_text(kReachedFile, "easy = 18\n" + std::string(64 * 1024, '#')); },
+       "it is larger than 64 KiB, too large to be ours"},
+      {"a link to nothing", [] { std::filesystem::create_symlink("gone/Reached.cfg", kReachedFile); },
+       "it is a link that leads to nothing"},
+      {"a loop of links",
+       [] {
+         std::filesystem::create_symlink("other.cfg", kReachedFile);
+         std::filesystem::create_symlink(kReachedFile, "other.cfg");
+       },
+       std::strerror(ELOOP)},
+  };
+  const Watchdog limit(20);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.plant();
+    const auto before = std::filesystem::symlink_status(kReachedFile);
+    ReachedAttacks r;
+    ASSERT_TRUE(mark_attack_reached(r, 2, 16));
+    std::string why;
+    EXPECT_FALSE(store_reached_attacks(kReachedFile, r, &why));
+    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(std::filesystem::symlink_status(kReachedFile).type(), before.type());
+    EXPECT_FALSE(std::filesystem::exists("gone")) << "a link is never followed to make its target";
+    std::filesystem::remove_all(kReachedFile);
+    std::filesystem::remove("other.cfg");
+  }
+}
+
+// A temporary file planted as a link, to a file outside the folder or to
+// nothing, is removed, not written through; the file is then written whole.
+TEST_F(ReachedFileTest, APlantedTemporaryLinkIsRemovedNotFollowed) {
+  std::filesystem::create_directories("saves");
+  std::filesystem::create_directories("outside");
+  const std::string file = std::string("saves/") + kReachedFile;
+  for (const char* target : {"../outside/file", "../outside/absent"}) {
+    SCOPED_TRACE(target);
+    write_text("outside/file", "mine\n");
+    std::filesystem::create_symlink(target, file + ".new");
+    ReachedAttacks r;
+    ASSERT_TRUE(mark_attack_reached(r, 2, 16));
+    ASSERT_TRUE(store_reached_attacks(file.c_str(), r));
+    EXPECT_EQ(text_of("outside/file"), "mine\n");
+    EXPECT_FALSE(std::filesystem::exists("outside/absent"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    EXPECT_TRUE(attack_reached(load_reached_attacks(file.c_str()), 2, 16));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file + ".new")));
+    std::filesystem::remove(file);
+  }
+}
+
 class PracticeOrdinaryTest : public FrontEndFixture {
  protected:
   void start(int practice_attack, int difficulty, int first_attack = 18) {
@@ -134,6 +198,25 @@ TEST_F(PracticeOrdinaryTest, AStoryRunNotesTheOrdinaryAttacksItReaches) {
   set_save_writes(true);
   ASSERT_EQ(gs->boss_slots[1].attack_no, 14);
   EXPECT_FALSE(attack_reached(load_reached_attacks(kReachedFile), 4, 14)) << "watching";
+}
+
+// A reach that cannot be kept is logged with the file and the reason and
+// told on screen; the file is left as it was.
+TEST_F(PracticeOrdinaryTest, AReachThatCannotBeSavedIsLoggedAndShown) {
+  const std::string too_large = "normal = 18\n" + std::string(64 * 1024, '#');
+  write_text(kReachedFile, too_large);
+  gs->player_options.language = kLanguageEnglish;
+  start(0, 2, 16);
+  gs->automation.invincible = 1;
+  for (int i = 0; i < 300 && gs->file_note.frames_left == 0; ++i) pass();
+  ASSERT_EQ(gs->boss_slots[1].attack_no, 16);
+  EXPECT_NE(find_text(draws_of_pass(), "The attack reached could not be saved in Reached.cfg"), nullptr);
+  idle(300);
+  const auto& log = headless::log_lines();
+  EXPECT_EQ(std::count(log.begin(), log.end(),
+                       "could not save the attack reached in Reached.cfg: it is larger than 64 KiB, too large to be ours"),
+            1);
+  EXPECT_EQ(text_of(kReachedFile), too_large);
 }
 
 // Past the ten cards come the eight ordinary attacks, once one is reached on

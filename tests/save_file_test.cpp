@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
 #include "app/input_script.h"
 #include "save/records.h"
+#include "save/save_folder.h"
 #include "save/save_layout.h"
 #include "temp_dir.h"
 
@@ -255,6 +258,26 @@ TEST_F(SaveFileTest, ANamedPipeInPlaceOfASaveFileIsUnusableAndNeverWaitedOn) {
   ensure_save_files();
   EXPECT_TRUE(std::filesystem::is_fifo(kSpellsFile));
   alarm(0);
+}
+
+// A link planted in a save file's place is never followed: what it leads to
+// outside the folder stays as it was, and the first failed write is logged.
+TEST_F(SaveFileTest, ALinkInPlaceOfASaveFileIsNeverFollowed) {
+  std::filesystem::create_directories("saves");
+  write_bytes("outside.svd", {9, 0, 0, 0});
+  std::filesystem::create_symlink("../outside.svd", std::string("saves/") + kScoreFile);
+  ASSERT_TRUE(set_save_folder("saves"));
+  write_cell(kScoreFile, 0, 1);
+  write_cell(kScoreFile, 1, 2);
+  ensure_file(kScoreFile);
+  EXPECT_EQ(read_cell(kScoreFile, 0), 0);
+  set_save_folder("");
+  EXPECT_EQ(bytes_of("outside.svd"), (std::vector<unsigned char>{9, 0, 0, 0}));
+  EXPECT_TRUE(std::filesystem::is_symlink(std::string("saves/") + kScoreFile));
+  const auto& log = headless::log_lines();
+  EXPECT_EQ(std::count(log.begin(), log.end(),
+                       "cannot write the save file saves/Score.svd: " + std::string(std::strerror(ELOOP))),
+            1);
 }
 
 TEST_F(SaveFileTest, RecordReadsFillTheirCopies) {

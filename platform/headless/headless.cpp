@@ -1,6 +1,8 @@
 // The headless backend: every platform operation, recorded instead of shown.
 #include "platform/headless/headless.h"
 
+#include <cerrno>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -199,14 +201,15 @@ void gfx_set_drawing(int enabled) { g.drawing = enabled != 0; }
 int gfx_set_target(int target) { return target == kBackBuffer ? 0 : -1; }
 int gfx_save_screenshot(const char* path) {
   g.screenshots.emplace_back(path ? path : "");
-  if (!g.screenshots_fail) return 0;
-  // As a full disk does: the file made, nothing in it.
-  if (std::FILE* file = path ? std::fopen(path, "wb") : nullptr) std::fclose(file);
-  return -1;
+  // As a full disk does: nothing is left of the file.
+  return g.screenshots_fail ? ENOSPC : 0;
 }
 double gfx_presented_luminance(int, int, int, int) { return -1; }
 
 int gfx_load_image(const char* path) { return fails(path) ? -1 : add_image(path, 0, 0); }
+int gfx_load_image_sized(const char* path, int w, int h) {
+  return fails(path) || w <= 0 || h <= 0 ? -1 : add_image(path, 0, 0);
+}
 
 void gfx_free_image(int image) {
   if (Image* i = lookup(g.images, image)) *i = Image{};

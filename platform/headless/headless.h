@@ -100,7 +100,7 @@ int window_scale();
 void set_max_window_scale(int scale);
 // The paths gfx_save_screenshot was given, in order (nothing is written).
 const std::vector<std::string>& screenshots();
-// From now on a screenshot fails, leaving an empty file behind.
+// From now on a screenshot fails as on a full disk (ENOSPC).
 void fail_screenshots(bool fail);
 
 }  // namespace headless

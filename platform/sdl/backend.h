@@ -18,13 +18,21 @@ namespace sdlbk {
 // again: remounts only when a setting changed since the last call.
 bool fs_ensure();
 void fs_shutdown();
-// Whole file through the search path; false when missing or unreadable.
-bool fs_read_all(const char* path, std::vector<uint8_t>& out);
+// What an asset is, for the largest file of its kind the game reads.
+enum class AssetKind { kPicture, kSoundEffect, kMusic, kMovie, kFont };
+int64_t fs_most_bytes(AssetKind kind);
+
+// A read-only SDL stream over an asset (closed by SDL_RWclose): a regular
+// file no larger than its kind allows, opened without waiting on anything.
+// Null when missing; anything else in its place (a folder, a pipe, a device,
+// a link to nothing, a file too large) is refused with a log line naming
+// the file and the reason.
+SDL_RWops* fs_open_asset(const char* path, AssetKind kind);
+// The whole asset, read through fs_open_asset; false when missing or refused.
+bool fs_read_all(const char* path, AssetKind kind, std::vector<uint8_t>& out);
 // The file's own path when it is a loose file (not inside an archive), else "".
 std::string fs_loose_path(const char* path);
-// A read-only SDL stream over the file (closed by SDL_RWclose); null if
-// missing.
-SDL_RWops* fs_open_rw(const char* path);
+// A regular file (or an archive entry) is there; never waits to find out.
 bool fs_exists(const char* path);
 
 // ---- Video -----------------------------------------------------------------
@@ -226,10 +234,11 @@ bool mix_play(int32_t* acc, size_t frames, const int16_t* pcm, PlayCursor& c, in
 
 // Music decoded a piece at a time (sound_stream.cpp).
 struct SoundStream;
-// Opens a stereo Ogg Vorbis file of the given rate for streaming and
-// gives its length in frames; null when the file is missing, damaged or of
-// another kind (then it is decoded whole, as an effect is).
-SoundStream* stream_open(const char* path, int rate, size_t* length);
+// Streams the stereo Ogg Vorbis file `rw` (read from `path`) of the given
+// rate and gives its length in frames; the stream then owns rw. Null, rw
+// still the caller's, when the file is damaged or of another kind (then it
+// is decoded whole, as an effect is).
+SoundStream* stream_open(SDL_RWops* rw, const char* path, int rate, size_t* length);
 void stream_close(SoundStream* stream);
 // Decodes up to `frames` stereo frames from frame `pos` into out (seeking
 // exactly when pos is not where the last read ended); returns the frames given.

@@ -1,7 +1,13 @@
 // Asset lookup through PhysFS: loose files under the asset root (the working
 // directory unless set) win; then every "NAME.<ext>" archive there stands in
 // for the folder NAME.
+#include <fcntl.h>
 #include <physfs.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <string>
@@ -84,7 +90,11 @@ void fs_shutdown() {
 
 bool fs_exists(const char* path) {
   PHYSFS_Stat st;
-  return path && fs_ensure() && PHYSFS_stat(path, &st) && st.filetype != PHYSFS_FILETYPE_DIRECTORY;
+  if (!path || !fs_ensure() || !PHYSFS_stat(path, &st)) return false;
+  const std::string loose = fs_loose_path(path);
+  if (loose.empty()) return st.filetype == PHYSFS_FILETYPE_REGULAR;
+  struct stat target;
+  return ::stat(loose.c_str(), &target) == 0 && S_ISREG(target.st_mode);
 }
 
 std::string fs_loose_path(const char* path) {
@@ -95,17 +105,16 @@ std::string fs_loose_path(const char* path) {
   return std::string(dir) + "/" + path;
 }
 
-bool fs_read_all(const char* path, std::vector<uint8_t>& out) {
-  if (!fs_exists(path)) return false;
-  PHYSFS_File* f = PHYSFS_openRead(path);
-  if (!f) return false;
-  const PHYSFS_sint64 len = PHYSFS_fileLength(f);
-  bool ok = len >= 0;
+bool fs_read_all(const char* path, AssetKind kind, std::vector<uint8_t>& out) {
+  SDL_RWops* rw = fs_open_asset(path, kind);
+  if (!rw) return false;
+  const Sint64 size = SDL_RWsize(rw);
+  bool ok = size >= 0;
   if (ok) {
-    out.resize(static_cast<size_t>(len));
-    ok = PHYSFS_readBytes(f, out.data(), out.size()) == len;
+    out.resize(static_cast<size_t>(size));
+    ok = SDL_RWread(rw, out.data(), 1, out.size()) == out.size();
   }
-  PHYSFS_close(f);
+  SDL_RWclose(rw);
   return ok;
 }
 
@@ -139,12 +148,69 @@ int rw_close(SDL_RWops* rw) {
   return 0;
 }
 
-}  // namespace
+struct KindLimit {
+  const char* name;
+  Sint64 most_bytes;
 
-SDL_RWops* fs_open_rw(const char* path) {
-  if (!fs_exists(path)) return nullptr;
+};  // Far more than the largest file of each kind the game ships (a picture of
+// 0.4 MB, an effect of 0.2 MB, music of 2 MB, the movie of 1.5 MB, a font
+// of 8 MB), and small enough that reading one whole harms nothing.
+constexpr KindLimit kLimits[] = {
+    {"picture", Sint64{16} << 20}, {"sound effect", Sint64{16} << 20}, {"music", Sint64{64} << 20},
+    {"movie", Sint64{256} << 20},  {"font", Sint64{64} << 20},
+};
+
+SDL_RWops* refuse(const char* path, const std::string& why) {
+  sys_log_error((std::string("asset ") + path + " refused: " + why).c_str());
+  return nullptr;
+}
+
+std::string too_large(AssetKind kind) {
+  const KindLimit& limit = kLimits[static_cast<int>(kind)];
+  return std::string("larger than a ") + limit.name + " may be (" + std::to_string(limit.most_bytes >> 20) + " MiB)";
+}
+
+std::string not_regular(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder, not a file";
+  if (S_ISFIFO(mode)) return "a named pipe, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
+  return "not a regular file";
+}
+
+// A loose file: opening never waits (a pipe with no writer would block
+// open()), and whatever a link leads to must be a regular file.
+SDL_RWops* open_loose(const char* path, const std::string& file, AssetKind kind) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    struct stat link;
+    const bool dangling = errno == ENOENT && ::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    return refuse(path, dangling ? "a link that leads to nothing" : std::strerror(errno));
+  }
+  struct stat st;
+  std::string why;
+  if (::fstat(fd, &st) != 0) {
+    why = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    why = not_regular(st.st_mode);
+  } else if (st.st_size > fs_most_bytes(kind)) {
+    why = too_large(kind);
+  }
+  std::FILE* stream =
+      why.empty() && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? fdopen(fd, "rb") : nullptr;
+  if (!stream) {
+    ::close(fd);
+    return refuse(path, why.empty() ? std::strerror(errno) : why);
+  }
+  SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+  if (!rw) std::fclose(stream);
+  return rw;
+}
+
+SDL_RWops* open_entry(const char* path, const PHYSFS_Stat& st, AssetKind kind) {
+  if (st.filetype != PHYSFS_FILETYPE_REGULAR) return refuse(path, "not a regular file in its archive");
+  if (st.filesize > fs_most_bytes(kind)) return refuse(path, too_large(kind));
   PHYSFS_File* f = PHYSFS_openRead(path);
-  if (!f) return nullptr;
+  if (!f) return refuse(path, PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
   SDL_RWops* rw = SDL_AllocRW();
   if (!rw) {
     PHYSFS_close(f);
@@ -158,6 +224,17 @@ SDL_RWops* fs_open_rw(const char* path) {
   rw->type = SDL_RWOPS_UNKNOWN;
   rw->hidden.unknown.data1 = f;
   return rw;
+}
+
+}  // namespace
+
+int64_t fs_most_bytes(AssetKind kind) { return kLimits[static_cast<int>(kind)].most_bytes; }
+
+SDL_RWops* fs_open_asset(const char* path, AssetKind kind) {
+  PHYSFS_Stat st;
+  if (!path || !fs_ensure() || !PHYSFS_stat(path, &st)) return nullptr;
+  const std::string loose = fs_loose_path(path);
+  return loose.empty() ? open_entry(path, st, kind) : open_loose(path, loose, kind);
 }
 
 }  // namespace sdlbk

@@ -204,7 +204,7 @@ int sys_add_private_font(const char* path) {
   std::shared_ptr<FontBytes> bytes = loose.empty() ? nullptr : map_file(loose);
   if (!bytes) {
     bytes = std::make_shared<FontBytes>();
-    if (!fs_read_all(path, bytes->owned)) {
+    if (!fs_read_all(path, AssetKind::kFont, bytes->owned)) {
       sys_log_error((std::string("cannot read font ") + path).c_str());
       return -1;
     }

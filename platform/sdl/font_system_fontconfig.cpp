@@ -6,15 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/sdl/backend.h"
 #include "platform/sdl/font_system.h"
 
 namespace sdlbk {
 
 std::shared_ptr<FontBytes> map_file(const std::string& path) {
   std::shared_ptr<FontBytes> bytes;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Never waits on a pipe; only a regular file of a font's size is mapped.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   struct stat st {};
-  if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+      st.st_size <= fs_most_bytes(AssetKind::kFont)) {
     void* at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     if (at != MAP_FAILED) {
       auto b = std::make_shared<FontBytes>();

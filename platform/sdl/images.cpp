@@ -56,9 +56,25 @@ int add_own_texture(const Picture& picture, const char* path) {
   return texture_from_picture(t, picture, path) ? add_own_texture(std::move(t), path) : -1;
 }
 
+// The largest picture a use takes: twice its drawn size each way leaves room
+// for any sheet or background made for it, and a forged header claiming a
+// huge picture is refused before a pixel is allocated.
+struct Fit {
+  int w, h;
+};
+Fit twice(int w, int h) { return Fit{2 * w, 2 * h}; }
+
+// A picture with no stated use: as wide as four screens at most, and no more
+// pixels than four screens hold.
+constexpr Fit kAnyUse{4 * kScreenW, 4 * kScreenW};
+constexpr int64_t kMostPixels = int64_t{4} * kScreenW * kScreenH;
+
+bool fits(int w, int h, Fit fit) { return w <= fit.w && h <= fit.h && int64_t{w} * h <= kMostPixels; }
+
 // A picture file's place: a spot on an atlas page, or a texture of its own
-// (large pictures and movies). False when the file is missing or damaged.
-bool load_picture(const char* path, int* texture, SDL_Rect* rect, AtlasSpot** spot) {
+// (large pictures and movies). False when the file is missing, damaged or
+// larger than `fit`.
+bool load_picture(const char* path, Fit fit, int* texture, SDL_Rect* rect, AtlasSpot** spot) {
   const auto on_page = [&](AtlasSpot* placed) {
     *spot = placed;
     if (placed) {
@@ -82,9 +98,17 @@ bool load_picture(const char* path, int* texture, SDL_Rect* rect, AtlasSpot** sp
     return true;
   }
   std::vector<uint8_t> file;
-  if (!video.renderer || !fs_read_all(path, file)) return false;
+  if (!video.renderer || !fs_read_all(path, AssetKind::kPicture, file)) return false;
   int w, h;
-  if (picture_file_size(file, &w, &h) && !atlas_takes(w, h)) {
+  const bool sized = picture_file_size(file, &w, &h);
+  if (sized && !fits(w, h, fit)) {
+    sys_log_error((std::string("picture ") + path + " refused: it says it is " + std::to_string(w) + " x " +
+                   std::to_string(h) + ", its use takes at most " + std::to_string(fit.w) + " x " +
+                   std::to_string(fit.h) + " and " + std::to_string(kMostPixels) + " pixels")
+                      .c_str());
+    return false;
+  }
+  if (sized && !atlas_takes(w, h)) {
     // Decoded in the background, uploaded at its first draw. A run that
     // draws nothing decodes it only if it ever starts drawing.
     Texture t;
@@ -175,12 +199,20 @@ int movie_of_image(int image) {
 
 using namespace sdlbk;
 
-int gfx_load_image(const char* path) {
+namespace {
+
+int load_image(const char* path, Fit fit) {
   int t;
   SDL_Rect rect;
   AtlasSpot* spot;
-  return load_picture(path, &t, &rect, &spot) ? add_image(t, rect, spot) : -1;
+  return load_picture(path, fit, &t, &rect, &spot) ? add_image(t, rect, spot) : -1;
 }
+
+}  // namespace
+
+int gfx_load_image(const char* path) { return load_image(path, kAnyUse); }
+
+int gfx_load_image_sized(const char* path, int w, int h) { return w > 0 && h > 0 ? load_image(path, twice(w, h)) : -1; }
 
 void gfx_free_image(int image) {
   Image* im = image_at(image);
@@ -197,7 +229,7 @@ int gfx_load_image_grid(const char* path, int count, int across, int down, int w
   int t;
   SDL_Rect sheet;
   AtlasSpot* spot;
-  if (!load_picture(path, &t, &sheet, &spot)) return -1;
+  if (!load_picture(path, twice(across * w, down * h), &t, &sheet, &spot)) return -1;
   if (across * w > sheet.w || down * h > sheet.h) {
     sys_log_error((std::string("image grid larger than the sheet: ") + path).c_str());
     release_if_unused(t);

@@ -1,4 +1,5 @@
-// Movies opened as images: FFmpeg reads the file through PhysFS and decodes
+// Movies opened as images: FFmpeg reads the file through the asset search
+// path and decodes
 // lazily, when the picture is drawn, only up to the movie's clock. The clock
 // follows sys_now_ms while playing; past the end the last frame stays.
 extern "C" {
@@ -6,7 +7,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libswscale/swscale.h>
 }
-#include <physfs.h>
 #include <strings.h>
 
 #include <cstring>
@@ -26,7 +26,7 @@ constexpr int kMaxFramesPerDraw = 8;
 constexpr int kIoBufferSize = 32 * 1024;
 
 struct Movie {
-  PHYSFS_File* file = nullptr;
+  SDL_RWops* file = nullptr;
   AVIOContext* io = nullptr;
   AVFormatContext* format = nullptr;
   AVCodecContext* decoder = nullptr;
@@ -57,7 +57,7 @@ struct Movie {
       av_freep(&io->buffer);
       avio_context_free(&io);
     }
-    if (file) PHYSFS_close(file);
+    if (file) SDL_RWclose(file);
   }
 };
 
@@ -69,24 +69,20 @@ Movie* movie_at(int index) {
 }
 
 int read_packet(void* opaque, uint8_t* buf, int size) {
-  const PHYSFS_sint64 got = PHYSFS_readBytes(static_cast<PHYSFS_File*>(opaque), buf, size);
-  return got <= 0 ? AVERROR_EOF : static_cast<int>(got);
+  const size_t got = SDL_RWread(static_cast<SDL_RWops*>(opaque), buf, 1, static_cast<size_t>(size));
+  return got == 0 ? AVERROR_EOF : static_cast<int>(got);
 }
 
 int64_t seek_file(void* opaque, int64_t offset, int whence) {
-  auto* f = static_cast<PHYSFS_File*>(opaque);
-  if (whence & AVSEEK_SIZE) return PHYSFS_fileLength(f);
+  auto* f = static_cast<SDL_RWops*>(opaque);
+  if (whence & AVSEEK_SIZE) return SDL_RWsize(f);
   whence &= ~AVSEEK_FORCE;
-  int64_t base = 0;
-  if (whence == SEEK_CUR) base = PHYSFS_tell(f);
-  if (whence == SEEK_END) base = PHYSFS_fileLength(f);
-  const int64_t target = base + offset;
-  if (target < 0 || !PHYSFS_seek(f, static_cast<PHYSFS_uint64>(target))) return -1;
-  return target;
+  const int from = whence == SEEK_CUR ? RW_SEEK_CUR : whence == SEEK_END ? RW_SEEK_END : RW_SEEK_SET;
+  return SDL_RWseek(f, offset, from);
 }
 
 bool open_streams(Movie& m, const char* path) {
-  if (!fs_exists(path) || !(m.file = PHYSFS_openRead(path))) return false;
+  if (!(m.file = fs_open_asset(path, AssetKind::kMovie))) return false;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
   if (!buffer) return false;
   m.io = avio_alloc_context(buffer, kIoBufferSize, 0, m.file, read_packet, nullptr, seek_file);

@@ -183,7 +183,7 @@ void work() {
 }  // namespace
 
 bool picture_decode(const char* path, Picture& out) {
-  return fs_read_all(path, file_bytes) && picture_decode_file(path, file_bytes, out);
+  return fs_read_all(path, AssetKind::kPicture, file_bytes) && picture_decode_file(path, file_bytes, out);
 }
 
 bool picture_decode_file(const char* path, const std::vector<uint8_t>& file, Picture& out) {

@@ -134,13 +134,18 @@ void gfx_set_drawing(int enabled) { video.draws_enabled = enabled != 0; }
 
 int gfx_set_target(int target) { return target == kBackBuffer && video.renderer ? 0 : -1; }
 
-// IMG_SavePNG ignores how the file closes, and a small picture is written
-// only then: the close is what tells a full disk.
+// Encoded in memory, then written whole as a new file: a full disk or a
+// planted link never leaves half a picture or writes anywhere else.
 static int save_png(SDL_Surface* picture, const char* path) {
-  SDL_RWops* file = SDL_RWFromFile(path, "wb");
-  if (!file) return -1;
-  const int rc = IMG_SavePNG_RW(picture, file, 0);
-  return SDL_RWclose(file) == 0 ? rc : -1;
+  // Far more than a 640 x 480 picture takes even stored uncompressed.
+  std::vector<uint8_t> bytes(size_t{kScreenW} * kScreenH * 4);
+  SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!memory) return -1;
+  const int rc = IMG_SavePNG_RW(picture, memory, 0);
+  const Sint64 size = SDL_RWtell(memory);
+  SDL_RWclose(memory);
+  if (rc != 0 || size <= 0) return -1;
+  return fs_write_file(path, bytes.data(), static_cast<size_t>(size), 1);
 }
 
 int gfx_save_screenshot(const char* path) {
@@ -154,7 +159,7 @@ int gfx_save_screenshot(const char* path) {
   SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
   if (rc == 0) rc = save_png(shot, path);
   SDL_FreeSurface(shot);
-  return rc == 0 ? 0 : -1;
+  return rc == 0 ? 0 : rc > 0 ? rc : -1;
 }
 
 double gfx_presented_luminance(int x, int y, int w, int h) {

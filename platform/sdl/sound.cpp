@@ -135,25 +135,27 @@ void sound_shutdown() {
 using namespace sdlbk;
 
 int snd_load(const char* path, int max_plays, int unused) {
-  if (!fs_exists(path)) return -1;
+  const size_t name_length = path ? std::strlen(path) : 0;
+  const bool music = name_length > 4 && SDL_strcasecmp(path + name_length - 4, ".ogg") == 0;
+  SDL_RWops* rw = fs_open_asset(path, music ? AssetKind::kMusic : AssetKind::kSoundEffect);
+  if (!rw) return -1;
   auto s = std::make_unique<Sound>();
   s->plays.resize(static_cast<size_t>(std::clamp(max_plays, 1, 16)));
-  const size_t name_length = std::strlen(path);
-  const bool music = name_length > 4 && SDL_strcasecmp(path + name_length - 4, ".ogg") == 0;
-  if (mixer.open && music && (s->stream = stream_open(path, kRate, &s->length))) {
+  if (mixer.open && music && (s->stream = stream_open(rw, path, kRate, &s->length))) {
     // One decoder reads the file, so a second play of it takes over the first.
     s->plays.resize(1);
-  } else if (mixer.open) {
+  } else {
     // Closed here: SDL_mixer leaves the stream open when it refuses a damaged file.
-    SDL_RWops* rw = fs_open_rw(path);
-    s->chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!s->chunk) {
+    s->chunk = mixer.open && SDL_RWseek(rw, 0, RW_SEEK_SET) == 0 ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    SDL_RWclose(rw);
+    if (mixer.open && !s->chunk) {
       sys_log_error((std::string("cannot read sound ") + path + ": " + Mix_GetError()).c_str());
       return -1;
     }
-    s->pcm = reinterpret_cast<const int16_t*>(s->chunk->abuf);
-    s->length = s->chunk->alen / 4;
+    if (s->chunk) {
+      s->pcm = reinterpret_cast<const int16_t*>(s->chunk->abuf);
+      s->length = s->chunk->alen / 4;
+    }
   }
   Locked hold;
   mixer.sounds.push_back(std::move(s));
