@@ -113,7 +113,9 @@ int gfx_clear() {
 }
 
 void gfx_flip() {
-  if (!video.renderer || !video.draws_enabled) return;
+  if (!video.renderer) return;
+  SDL_RenderSetClipRect(video.renderer, nullptr);
+  if (!video.draws_enabled) return;
   SDL_Texture* frame = video.targets[video.drawing];
   SDL_SetRenderTarget(video.renderer, nullptr);
   SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
@@ -218,3 +220,13 @@ void gfx_set_bright(int r, int g, int b) {
 }
 
 void gfx_set_filter(int bilinear) { draw_state.bilinear = bilinear != 0; }
+
+void gfx_set_clip(int x, int y, int w, int h) {
+  if (!video.renderer) return;
+  const SDL_Rect r{x, y, std::max(w, 0), std::max(h, 0)};
+  SDL_RenderSetClipRect(video.renderer, &r);
+}
+
+void gfx_reset_clip() {
+  if (video.renderer) SDL_RenderSetClipRect(video.renderer, nullptr);
+}
