@@ -94,7 +94,6 @@ bool gfx_init_targets() {
                           kScreenW, kScreenH);
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   video.drawing = 0;
   video.presented = -1;
@@ -123,6 +122,10 @@ void gfx_flip() {
   int out_w = kScreenW, out_h = kScreenH;
   SDL_GetRendererOutputSize(video.renderer, &out_w, &out_h);
   const SDL_Rect dst = letterbox(out_w, out_h);
+  // At a whole scale each pixel becomes a square of pixels, which nearest
+  // filtering gives exactly and most cheaply; between scales it smooths.
+  const bool whole = dst.w % kScreenW == 0 && dst.w / kScreenW == dst.h / kScreenH && dst.h % kScreenH == 0;
+  SDL_SetTextureScaleMode(frame, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_RenderCopy(video.renderer, frame, nullptr, &dst);
   SDL_RenderPresent(video.renderer);
   video.presented = video.drawing;
