@@ -141,6 +141,10 @@ enum BlendMode : int { kBlendNone = 0, kBlendAlpha = 1, kBlendAdd = 2, kBlendMul
 void gfx_set_blend(int mode, int param);  // param clamped to 0..255
 void gfx_set_bright(int r, int g, int b);
 void gfx_set_filter(int bilinear);
+// Draws from now on change only the pixels inside this rectangle (clearing
+// too), until gfx_reset_clip or the end of the frame.
+void gfx_set_clip(int x, int y, int w, int h);
+void gfx_reset_clip();
 
 // ---- Text ---------------------------------------------------------------
 

@@ -17,18 +17,28 @@
 #include "render/overlay_menus.h"
 #include "render/spell_card.h"
 #include "render/sprites.h"
+#include "render/stage_frame.h"
 
 namespace {
 
 bool spell_card_active(const BossSlot& b) { return b.attack_kind == 1; }
 
+// Leaves the clip on the playfield for the layers above.
 void draw_background(GameState& gs) {
   BossSlot& b = shown_boss(gs);
-  if (gs.active_slot > 0 && spell_card_active(b)) {
-    draw_spell_background(gs);
+  const bool card = gs.active_slot > 0 && spell_card_active(b);
+  if (!card) run_room_movie(gs);
+  for (const ScreenRect& open : {kFrameMark, kPlayfield}) {
+    set_clip(open);
+    if (card) {
+      draw_spell_background(gs);
+    } else {
+      draw_room_movie(gs);
+    }
+  }
+  if (card) {
+    turn_spell_background(gs);
     if (b.cutin_done != 1) draw_spell_cutin(gs, b);
-  } else {
-    draw_room_movie(gs);
   }
 }
 
@@ -111,7 +121,8 @@ void draw_frame(GameState& gs) {
   if (shown.result_shown == 1) draw_spell_result(gs, shown);
   draw_pause_overlay(gs);
   draw_game_over_overlay(gs);
-  gfx_draw(0, 0, gs.assets.img_stg_frame, 1);
+  gfx_reset_clip();
+  draw_stage_frame(gs);
   if (gs.boss_hidden == 0 && boss_up(gs)) draw_enemy_marker(gs);
   draw_side_hud(gs);
   if (boss_up(gs) && gs.flash_active == 1) draw_screen_flash(gs);

@@ -2,7 +2,7 @@
 #include "platform/platform.h"
 #include "render/backgrounds.h"
 
-void draw_room_movie(GameState& gs) {
+void run_room_movie(GameState& gs) {
   const int movie = gs.assets.img_movie_room;
   if (gs.movie_started == 0) {
     mov_play(movie, 1, 0);
@@ -16,5 +16,6 @@ void draw_room_movie(GameState& gs) {
     // The movie runs a little over 80 seconds; the loop is cut at 80.
     if (mov_state(movie) > 79998) mov_seek(movie, 0);
   }
-  gfx_draw(0, 0, movie, 0);
 }
+
+void draw_room_movie(const GameState& gs) { gfx_draw(0, 0, gs.assets.img_movie_room, 0); }

@@ -4,7 +4,7 @@
 #include "render/backgrounds.h"
 #include "render/draw_util.h"
 
-void draw_spell_background(GameState& gs) {
+void draw_spell_background(const GameState& gs) {
   const AssetSlots& a = gs.assets;
   gfx_set_filter(1);
   gfx_draw_rotated(224, 240, 1.5, gs.spell_back_angle, a.img_spell_back[1], 1, 0);
@@ -25,7 +25,9 @@ void draw_spell_background(GameState& gs) {
   const int s = gs.spell_back_scroll;
   for (int y : {s + 16 - 574, s + 16, s + 590}) gfx_draw(32, y, a.img_spell_back[2], 0);
   restore_draw_state();
+}
 
+void turn_spell_background(GameState& gs) {
   if (!frozen(gs)) {
     gs.spell_back_angle += 0.025;
     if (++gs.spell_back_scroll == 574) gs.spell_back_scroll = 0;

@@ -6,6 +6,7 @@
 
 #include "render/draw_counters.h"
 #include "render/overlay_menus.h"
+#include "render/stage_frame.h"
 #include "render_fixture.h"
 #include "shooter/items.h"
 #include "shooter/player.h"
@@ -136,6 +137,61 @@ TEST_F(FrameTest, TheDialogueComesAfterThePanelAndBeforeTheFades) {
                                                         "hud", "dialogue", "fade out"}));
   gs->paused = 1;
   EXPECT_TRUE(with_image(frame(), gs->assets.img_talk_frame).empty()) << "a paused dialogue is hidden";
+}
+
+// What lies under the frame is drawn only where the frame lets it show: the
+// playfield, and for the backdrop also the frame's soft-edged mark; the frame
+// and everything over it reach the whole screen.
+TEST_F(FrameTest, TheLayersUnderTheFrameAreClippedToWhereItIsOpen) {
+  auto clip_is = [](const Call& c, const ScreenRect& r) {
+    return c.clip[0] == r.x && c.clip[1] == r.y && c.clip[2] == r.w && c.clip[3] == r.h;
+  };
+  for (int card : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "spell card " << card);
+    fill_every_layer();
+    gs->boss_slots[gs->active_slot].attack_kind = card;
+    const std::vector<Call> calls = frame();
+    const auto first_frame = std::find_if(calls.begin(), calls.end(),
+                                          [&](const Call& c) { return c.image == gs->assets.img_stg_frame; });
+    ASSERT_NE(first_frame, calls.end());
+    // The backdrop first in the mark, then every layer in the playfield.
+    const auto playfield =
+        std::find_if(calls.begin(), calls.end(), [&](const Call& c) { return clip_is(c, kPlayfield); });
+    const int backdrop = card ? gs->assets.img_spell_back[1] : gs->assets.img_movie_room;
+    auto backdrops = [&](auto from, auto to) {
+      return std::count_if(from, to, [&](const Call& c) { return c.image == backdrop; });
+    };
+    EXPECT_EQ(backdrops(calls.begin(), playfield), 1);
+    EXPECT_EQ(backdrops(playfield, first_frame), 1);
+    for (auto c = calls.begin(); c != playfield; ++c) EXPECT_TRUE(clip_is(*c, kFrameMark)) << c->image;
+    for (auto c = playfield; c != first_frame; ++c) EXPECT_TRUE(clip_is(*c, kPlayfield)) << layer_of(*c);
+    for (auto c = first_frame; c != calls.end(); ++c) EXPECT_EQ(c->clip[2], 0) << layer_of(*c);
+  }
+}
+
+// Its opaque pieces and the blended mark cover every pixel outside the
+// playfield once, each piece from the same place of the picture.
+TEST_F(FrameTest, TheFramePiecesCoverAllButThePlayfieldOnce) {
+  const std::vector<Call> calls = calls_of([&] { draw_stage_frame(*gs); });
+  std::vector<int> cover(size_t{kScreenW} * kScreenH, 0);
+  for (const Call& c : calls) {
+    ASSERT_EQ(c.op, headless::Op::kDrawRegion);
+    EXPECT_EQ(c.x, c.x2);
+    EXPECT_EQ(c.y, c.y2);
+    const bool mark = c.x == kFrameMark.x && c.y == kFrameMark.y && c.w == kFrameMark.w && c.h == kFrameMark.h;
+    EXPECT_EQ(c.transparent, mark ? 1 : 0) << "only the mark is blended";
+    EXPECT_EQ(c.blend, kBlendNone);
+    for (int y = int(c.y); y < int(c.y + c.h); ++y)
+      for (int x = int(c.x); x < int(c.x + c.w); ++x) ++cover[size_t(y) * kScreenW + x];
+  }
+  const ScreenRect p = kPlayfield;
+  int wrong = 0;
+  for (int y = 0; y < kScreenH; ++y)
+    for (int x = 0; x < kScreenW; ++x) {
+      const bool open = x >= p.x && x < p.x + p.w && y >= p.y && y < p.y + p.h;
+      wrong += cover[size_t(y) * kScreenW + x] != (open ? 0 : 1);
+    }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(FrameTest, EveryLayerLeavesTheDefaultsBehind) {

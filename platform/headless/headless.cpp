@@ -1,11 +1,12 @@
 // The headless backend: every platform operation, recorded instead of shown.
 #include "platform/headless/headless.h"
 
+#include <algorithm>
 #include <cerrno>
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 
 #include "platform/platform.h"
@@ -51,6 +52,7 @@ struct State {
   int blend = 0, blend_param = 255;
   int bright[3] = {255, 255, 255};
   int filter = 0;
+  int clip[4] = {0, 0, 0, 0};
   int presented = 0;
   bool drawing = true;  // gfx_set_drawing: off, draws and presents are not recorded
   // A frame was presented: the next draw starts the record afresh, so a
@@ -94,6 +96,7 @@ headless::DrawCall& record(headless::Op op, int image) {
   c.bright_g = g.bright[1];
   c.bright_b = g.bright[2];
   c.filter = g.filter;
+  std::copy(std::begin(g.clip), std::end(g.clip), std::begin(c.clip));
   return c;
 }
 
@@ -193,6 +196,7 @@ void sys_sleep_ms(int32_t ms) {
 
 int gfx_clear() { return 0; }
 void gfx_flip() {
+  gfx_reset_clip();
   if (!g.drawing) return;
   ++g.presented;
   g.presented_since_draw = true;
@@ -335,6 +339,13 @@ void gfx_set_bright(int r, int g_, int b) {
 }
 
 void gfx_set_filter(int bilinear) { g.filter = bilinear; }
+void gfx_set_clip(int x, int y, int w, int h) {
+  g.clip[0] = x;
+  g.clip[1] = y;
+  g.clip[2] = w;
+  g.clip[3] = h;
+}
+void gfx_reset_clip() { std::fill(std::begin(g.clip), std::end(g.clip), 0); }
 
 // ---- Text -------------------------------------------------------------------
 

@@ -36,6 +36,7 @@ struct DrawCall {
   int blend = 0, blend_param = 255;
   int bright_r = 255, bright_g = 255, bright_b = 255;
   int filter = 0;
+  int clip[4] = {0, 0, 0, 0};  // x, y, w, h of gfx_set_clip; w 0: none
 };
 
 enum class SoundOp { kPlay, kStop, kVolume, kPan, kLoopPoint };

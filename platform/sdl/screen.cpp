@@ -94,7 +94,6 @@ bool gfx_init_targets() {
                           kScreenW, kScreenH);
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   video.drawing = 0;
   video.presented = -1;
@@ -113,7 +112,9 @@ int gfx_clear() {
 }
 
 void gfx_flip() {
-  if (!video.renderer || !video.draws_enabled) return;
+  if (!video.renderer) return;
+  SDL_RenderSetClipRect(video.renderer, nullptr);
+  if (!video.draws_enabled) return;
   SDL_Texture* frame = video.targets[video.drawing];
   SDL_SetRenderTarget(video.renderer, nullptr);
   SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
@@ -121,6 +122,10 @@ void gfx_flip() {
   int out_w = kScreenW, out_h = kScreenH;
   SDL_GetRendererOutputSize(video.renderer, &out_w, &out_h);
   const SDL_Rect dst = letterbox(out_w, out_h);
+  // At a whole scale each pixel becomes a square of pixels, which nearest
+  // filtering gives exactly and most cheaply; between scales it smooths.
+  const bool whole = dst.w % kScreenW == 0 && dst.w / kScreenW == dst.h / kScreenH && dst.h % kScreenH == 0;
+  SDL_SetTextureScaleMode(frame, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_RenderCopy(video.renderer, frame, nullptr, &dst);
   SDL_RenderPresent(video.renderer);
   video.presented = video.drawing;
@@ -223,3 +228,13 @@ void gfx_set_bright(int r, int g, int b) {
 }
 
 void gfx_set_filter(int bilinear) { draw_state.bilinear = bilinear != 0; }
+
+void gfx_set_clip(int x, int y, int w, int h) {
+  if (!video.renderer) return;
+  const SDL_Rect r{x, y, std::max(w, 0), std::max(h, 0)};
+  SDL_RenderSetClipRect(video.renderer, &r);
+}
+
+void gfx_reset_clip() {
+  if (video.renderer) SDL_RenderSetClipRect(video.renderer, nullptr);
+}
