@@ -58,6 +58,8 @@ void draw_screenshot_note(GameState &gs) {
   ScreenshotNote &n = gs.screenshot_note;
   if (n.frames_left <= 0) return;
   --n.frames_left;
+  // The picture a screenshot key press keeps is this pass's: without the line.
+  if (gs.input.key_button_hold[kKeyScreenshot] == 1) return;
   static constexpr UiText kTexts[] = {UiText::kScreenshotSaved, UiText::kScreenshotNoFolder,
                                       UiText::kScreenshotNotWritten};
   char line[256];

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "render/draw_counters.h"
-#include "render/overlay_menus.h"
+#include "frontend/overlay_menus.h"
 #include "render_fixture.h"
 #include "shooter/items.h"
 #include "shooter/player.h"

@@ -109,9 +109,54 @@ TEST_F(ReplayTest, ARunChosenInTheMenusIsWatchedTheSame) {
   }
 }
 
+// A story run cleared from the menus (Easy, A, shot and skip held, nothing
+// hits), then in the same session the replay menu: the clear's own replay,
+// and then an older one, play to their ends at 8x. A clear leaves the game
+// with its last items still out; no watch may start with them.
+TEST_F(ReplayTest, AfterAClearTheReplaysOfThatSessionPlayToTheirEnds) {
+  const std::string older = std::string(YOSE_REPLAY_SUITE_DIR) + "/attack-01-lunatic-A.replay";
+  fs::create_directories(dir_ / "replays");
+  fs::copy_file(older, dir_ / "replays/20261201-101010-story-lunatic-A.replay");
+  fs::last_write_time(dir_ / "replays/20261201-101010-story-lunatic-A.replay",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  // The results, the main menu's replays (down three), the newest row, 8x.
+  const std::string to_clear =
+      "seed 7\n300 shot\n310\n340 shot\n350\n380 shot\n390\n450 shot skip\n46000\n46100 shot\n46110\n"
+      "46150 down\n46160\n46170 down\n46180\n46190 down\n46200\n46220 shot\n46230\n46260 shot\n46270\n"
+      "46300 up\n46302\n46310 up\n46312\n46320 up\n46322\n";
+  const auto watched_to_the_end = [&](const std::string& script, int64_t frames) {
+    write("clear.txt", script);
+    ASSERT_EQ(run("--windowed --fast --no-draw --invincible --input clear.txt --frames " + std::to_string(frames) +
+                  " --dump-state end.json"),
+              0)
+        << read("stderr.txt");
+    const std::string end = read("end.json");
+    EXPECT_EQ(field(end, "watching"), 0);
+    EXPECT_EQ(field(end, "menu_screen"), 9) << "back in the replay menu";
+    EXPECT_EQ(field(end, "replay_note"), 0) << "with no word of a mismatch";
+  };
+  // Its length is known once it is kept: a generous bound first.
+  watched_to_the_end(to_clear, 52500);
+  const std::string older_copy = "replays/20261201-101010-story-lunatic-A.replay";
+  const std::vector<std::string> replays = kept();
+  ASSERT_EQ(replays.size(), 2u);
+  const std::string cleared = replays[0] == older_copy ? replays[1] : replays[0];
+  EXPECT_NE(read(cleared).find("\nresult cleared "), std::string::npos) << read(cleared);
+  // 40 passes at 1x, 2x and 4x before 8x; then the older run's row (down) at 8x.
+  const int64_t ended = 46262 + frames_of(cleared) / 8 + 100;
+  const std::string then_older = to_clear + std::to_string(ended) + " down\n" + std::to_string(ended + 10) + "\n" +
+                                 std::to_string(ended + 30) + " shot\n" + std::to_string(ended + 40) + "\n" +
+                                 std::to_string(ended + 80) + " up\n" + std::to_string(ended + 82) + "\n" +
+                                 std::to_string(ended + 90) + " up\n" + std::to_string(ended + 92) + "\n" +
+                                 std::to_string(ended + 100) + " up\n" + std::to_string(ended + 102) + "\n";
+  fs::remove(dir_ / cleared);
+  take_save_files();
+  watched_to_the_end(then_older, ended + 200 + frames_of(older) / 8);
+}
+
 // An ordinary attack a story run has reached, chosen in the practice list
 // past the cards: 演題練習, row Normal, down eleven times to attack 16; shot
-// held through the run; back to the list from the closing menu.
+// held through the run; back to the title from the closing menu.
 TEST_F(ReplayTest, APractisedOrdinaryAttackEndsAndIsWatchedToItsEnd) {
   write("Reached.cfg", "normal = 18 16\n");
   std::string script = "300 down\n302\n330 shot\n332\n360 down\n362\n390 shot\n392\n";
@@ -122,7 +167,7 @@ TEST_F(ReplayTest, APractisedOrdinaryAttackEndsAndIsWatchedToItsEnd) {
             0)
       << read("stderr.txt");
   const std::string played = read("played.json");
-  EXPECT_EQ(field(played, "menu_screen"), 8) << "back on the practice list";
+  EXPECT_EQ(field(played, "menu_screen"), 1) << "\"Back to the title\" goes to the title";
   ASSERT_EQ(kept().size(), 1u);
   const std::string replay = kept()[0];
   EXPECT_NE(replay.find("-practice-normal-A-attack16.replay"), std::string::npos) << replay;
