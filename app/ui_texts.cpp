@@ -378,7 +378,7 @@ constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kConfirmQuestion, {0, 222, ""}},
     {UiText::kYes, {0, 222, ""}},
     {UiText::kNo, {0, 222, ""}},
-    {UiText::kMenuKeysHint, {15, 236, ""}},
+    {UiText::kMenuKeysHint, {15, 216, ""}},
     {UiText::kMenuDecideHint, {4, 230, ""}},
 
     // Along the top of the screen from x 8.

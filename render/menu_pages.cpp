@@ -31,7 +31,7 @@ void draw_menu_page(const GameState& gs, const MenuPage& page, int32_t cursor) {
     font_draw_text(100, page.first_item_y + i * page.item_pitch, ui_text(gs, page.items[i]), colour, font, black);
   }
   // The keys that decide and go back, low in the playfield right of the answers.
-  font_draw_text(180, 446, keys_hint(gs, UiText::kMenuKeysHint).c_str(), white, gs.assets.font[15], black);
+  font_draw_text(200, 446, keys_hint(gs, UiText::kMenuKeysHint).c_str(), white, gs.assets.font[15], black);
 }
 
 MenuPage confirmation_page(UiText title) {
