@@ -27,6 +27,8 @@ void draw_file_note(GameState& gs) {
   FileNoteLine& n = gs.file_note;
   if (n.frames_left <= 0) return;
   --n.frames_left;
+  // The picture a screenshot key press keeps is this pass's: without the line.
+  if (gs.input.key_button_hold[kKeyScreenshot] == 1) return;
   const bool saved = n.note == FileNote::kScreenshotSaved;
   char line[256];
   std::snprintf(line, sizeof line, "%s%s", ui_text(gs, kTexts[static_cast<int>(n.note)]), saved ? n.file : "");

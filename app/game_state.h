@@ -14,7 +14,7 @@
 #include "frontend/controls_page.h"
 #include "frontend/menu_state.h"
 #include "render/draw_counters.h"
-#include "render/overlay_menus.h"
+#include "frontend/overlay_menus.h"
 #include "save/player_options.h"
 #include "save/reached_attacks.h"
 #include "save/save_state.h"

@@ -6,6 +6,7 @@
 #include "app/excerpt.h"
 #include "boss/attack_table.h"
 #include "save/player_options.h"
+#include "save/save_layout.h"
 
 const char* const kUsage =
     "usage: yose [--help] [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw] [--seed N]\n"
@@ -14,7 +15,8 @@ const char* const kUsage =
     "            [--invincible] [--data-dir DIR] [--luminance FILE] [--draw-passes A-B[,C-D]...]\n"
     "       yose --replay FILE [--speed 1|2|4|8] [--windowed | --fullscreen] [--lang en|ja] [--frames N]\n"
     "            [--fast] [--no-draw] [--screenshot N:FILE]... [--dump-state FILE] [--data-dir DIR]\n"
-    "--data-dir DIR keeps the save files, Options.cfg, replays/ and screenshots/ in DIR (made if missing)\n";
+    "--data-dir DIR keeps the save files, Options.cfg, replays/ and screenshots/ in DIR (made if missing)\n"
+    "--start: D 1..4 (5: extra cards), C 0 or 1, N the first attack 18..1 or No.M as listed (M = D, D+4, .., D+36)\n";
 
 namespace {
 
@@ -52,10 +54,23 @@ bool practice_offers(int64_t attack, int64_t difficulty) {
   return row && in_range(difficulty, 1, 5) && (attack >= 19) == (difficulty == 5);
 }
 
+// A first attack: its number, 18 (the start) down to 1, or "No.M", a spell
+// card as the practice list and the records number it on difficulty D.
+bool read_first_attack(const std::string& text, int64_t difficulty, int64_t& out) {
+  if (!text.starts_with("No.")) return parse_count(text, out);
+  int64_t m = 0;
+  if (!parse_count(text.substr(3), m) || !in_range(difficulty, 1, 4) || m < difficulty || (m - difficulty) % 4 != 0 ||
+      (m - difficulty) / 4 >= 10)
+    return false;
+  out = attack_of_spell_number(static_cast<int>((m - difficulty) / 4) + 1);
+  return true;
+}
+
 }  // namespace
 
-// story:D:C[:N] (difficulty 1..4, first attack N 1..18, 18 when left out) or
-// practice:A:D:C (a card of the practice list); C is the character, 0 or 1.
+// story:D:C[:N] (difficulty 1..4, first attack N 1..18 or a card's No.M, 18
+// when left out) or practice:A:D:C (a card of the practice list); C is the
+// character, 0 or 1.
 std::string read_start(const std::string& text, StartChoice& out) {
   const std::string malformed = "needs story:D:C[:N] or practice:A:D:C, not '" + excerpt(text) + "'";
   std::vector<std::string> parts;
@@ -70,7 +85,9 @@ std::string read_start(const std::string& text, StartChoice& out) {
   if (!(practice ? parts.size() == 4 : story && (parts.size() == 3 || parts.size() == 4))) return malformed;
   int64_t n[3];
   for (size_t i = 1; i < parts.size(); ++i) {
-    if (!parse_count(parts[i], n[i - 1])) return malformed;
+    const bool first_attack = story && i == 3;
+    if (!(first_attack ? read_first_attack(parts[i], n[0], n[i - 1]) : parse_count(parts[i], n[i - 1])))
+      return malformed;
   }
   const int64_t difficulty = practice ? n[1] : n[0];
   const int64_t character = practice ? n[2] : n[1];
@@ -167,7 +184,8 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       if (!value(out.replay_file)) return false;
     } else if (opt == "--speed") {
       if (!value(v)) return false;
-      if (v != "1" && v != "2" && v != "4" && v != "8") return fail("--speed needs 1, 2, 4 or 8, not '" + excerpt(v) + "'");
+      if (v != "1" && v != "2" && v != "4" && v != "8")
+        return fail("--speed needs 1, 2, 4 or 8, not '" + excerpt(v) + "'");
       out.speed = static_cast<int32_t>(std::stoi(v));
     } else if (opt == "--screenshot") {
       if (!value(v)) return false;
@@ -181,12 +199,12 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
   }
   // A replay brings its own run, seed and buttons.
   if (!out.replay_file.empty()) {
-    const char* clash = !out.input_file.empty() ? "--input"
-                        : !out.record_file.empty() ? "--record"
+    const char* clash = !out.input_file.empty()              ? "--input"
+                        : !out.record_file.empty()           ? "--record"
                         : out.start.set || out.start_replays ? "--start"
-                        : out.has_seed             ? "--seed"
-                        : out.invincible           ? "--invincible"
-                                                   : nullptr;
+                        : out.has_seed                       ? "--seed"
+                        : out.invincible                     ? "--invincible"
+                                                             : nullptr;
     if (clash) {
       error = std::string(clash) + " cannot be used with --replay";
       return false;

@@ -14,6 +14,7 @@
 #include "app/focus_pause.h"
 #include "app/game_folders.h"
 #include "app/game_state.h"
+#include "app/kept_options.h"
 #include "app/main_loop.h"
 #include "app/player_input.h"
 #include "app/quick_start.h"
@@ -21,9 +22,10 @@
 #include "app/replay_texts.h"
 #include "app/state_dump.h"
 #include "app/ui_texts.h"
+#include "frontend/key_names.h"
 #include "frontend/screens.h"
-#include "platform/key_codes.h"
 #include "frontend/settings_texts.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
 #include "save/save_folder.h"
@@ -40,10 +42,19 @@ bool choose_windowed(const Options& options, GameState& gs) {
   if (options.windowed >= 0) return options.windowed == 1;
   if (player.startup_screen != kStartupAsk) return player.startup_screen == kStartupWindowed;
   int remember = 0;
-  const QuestionTexts texts{ui_text(player.language, UiText::kStartupCaption),
-                            ui_text(player.language, UiText::kStartupQuestion),
-                            ui_text(player.language, UiText::kStartupYes), ui_text(player.language, UiText::kStartupNo),
-                            settings_text(player.language, SettingsText::kRememberAnswer)};
+  QuestionTexts texts{ui_text(player.language, UiText::kStartupCaption),
+                      ui_text(player.language, UiText::kStartupQuestion), ui_text(player.language, UiText::kStartupYes),
+                      ui_text(player.language, UiText::kStartupNo),
+                      settings_text(player.language, SettingsText::kRememberAnswer)};
+  // The player's shot and bomb keys answer, as on every screen, and are named.
+  for (int i = 0; i < kKeysPerButton; ++i) {
+    texts.decide_keys[i] = player.keys[kKeyShot][i];
+    texts.back_keys[i] = player.keys[kKeyBomb][i];
+  }
+  char keys_line[160];
+  std::snprintf(keys_line, sizeof keys_line, ui_text(player.language, UiText::kStartupKeys),
+                button_key_name(player, kKeyShot), button_key_name(player, kKeyBomb));
+  texts.keys_line = keys_line;
   const int answer = sys_ask_yes_no(texts, &remember);
   if (remember && answer >= 0) {
     player.startup_screen = answer == 1 ? kStartupFullscreen : kStartupWindowed;

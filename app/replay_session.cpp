@@ -6,8 +6,9 @@
 
 #include "app/game_state.h"
 #include "app/quick_start.h"
-#include "frontend/screens.h"
+#include "app/replay_texts.h"
 #include "app/state_check.h"
+#include "frontend/screens.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
@@ -71,7 +72,7 @@ ReplayStep finish_recording(ReplaySession& s, const GameState& gs, std::string& 
 }
 
 constexpr int32_t kSpeeds[] = {1, 2, 4, 8};
-constexpr int kSeekBatch = 240;           // game frames a drawn frame while seeking
+constexpr int kSeekBatch = 240;             // game frames a drawn frame while seeking
 constexpr size_t kAttackSnapshotRoom = 32;  // more than a run has attacks
 constexpr size_t kMostSnapshots = 160;
 
@@ -116,9 +117,7 @@ void restore_snapshot(ReplaySession& s, GameState& gs, const ReplaySnapshot& sna
   show_view(s, gs);
 }
 
-bool pressed(const ReplaySession& s, uint32_t held, int button) {
-  return ((held & ~s.buttons_before) >> button) & 1u;
-}
+bool pressed(const ReplaySession& s, uint32_t held, int button) { return ((held & ~s.buttons_before) >> button) & 1u; }
 
 }  // namespace
 
@@ -137,8 +136,8 @@ void start_watching(ReplaySession& s, GameState& gs, const Replay& replay, const
   s.paused = s.step = s.seeking = s.keys_seen = false;
   s.last_attack = -1;
   s.snapshots.clear();
-  s.snapshots.reserve(std::min<size_t>(static_cast<size_t>(replay.frames / kSnapshotEvery) + kAttackSnapshotRoom,
-                                       kMostSnapshots));
+  s.snapshots.reserve(
+      std::min<size_t>(static_cast<size_t>(replay.frames / kSnapshotEvery) + kAttackSnapshotRoom, kMostSnapshots));
   show_view(s, gs);
 }
 
@@ -220,7 +219,8 @@ ReplayStep replay_after_pass(ReplaySession& s, GameState& gs, uint32_t held, std
   const bool last = s.frame + 1 == r.frames;
   const bool checked = s.next_check < r.checks.size() && r.checks[s.next_check].frame == s.frame;
   if ((checked && r.checks[s.next_check++].value != state_check(gs)) || ended != last) {
-    message = "this replay no longer matches the game at frame " + std::to_string(s.frame);
+    message = s.from_menu ? replay_text_with_number(gs, ReplayText::kNoLongerMatches, s.frame)
+                          : "this replay no longer matches the game at frame " + std::to_string(s.frame);
     return ReplayStep::kMismatch;
   }
   if (!last) {
@@ -242,7 +242,7 @@ void stop_watching(ReplaySession& s, GameState& gs, const std::string& message) 
   set_save_writes(true);
   return_to_title(gs);
   if (!s.from_menu) return;
-  open_replay_menu(gs, message);
+  open_replay_menu(gs, message, s.watched_file);
   // The Escape that left, still down, reads as a fresh press on the menu.
   gs.menu.decide_lock = 1;
   gs.menu.decide_lock_frames = 0;

@@ -26,10 +26,10 @@ constexpr Entry kTexts[] = {
     {"完走", "cleared"},
     {"撃沈", "lost"},
     {"中断", "left"},
-    {"演目%d", "attack %d"},
+    {"演目%d", "#%d"},
     {"No.%d", "No.%d"},
     {"売上%lld", "score %lld"},
-    {"[保存]", "[kept]"},
+    {"[保存] ", "[kept] "},
     {"再生できません: ", "cannot be watched: "},
     {"この記録を保存しますか？（入れ替えの対象から外れます）", "Keep this replay (out of the newest 50)?"},
     {"この記録を削除しますか？", "Delete this replay?"},
@@ -47,20 +47,24 @@ static_assert(sizeof kTexts / sizeof kTexts[0] == static_cast<int>(ReplayText::k
 
 }  // namespace
 
+std::string replay_text_with_number(const GameState& gs, ReplayText text, long long number) {
+  char line[160];
+  std::snprintf(line, sizeof line, replay_text_for(gs, text), number);
+  return line;
+}
+
 const char* replay_text_for(const GameState& gs, ReplayText text) {
   const Entry& entry = kTexts[static_cast<int>(text)];
   return gs.player_options.language == kLanguageEnglish ? entry.english : entry.japanese;
 }
 
 std::string replay_damage_text(const GameState& gs, const ReplayDamage& damage) {
-  static constexpr ReplayText kFaults[] = {ReplayText::kFaultUnreadable, ReplayText::kFaultUnreadable,
-                                           ReplayText::kFaultEmpty,      ReplayText::kFaultNotReplay,
+  static constexpr ReplayText kFaults[] = {ReplayText::kFaultUnreadable,   ReplayText::kFaultUnreadable,
+                                           ReplayText::kFaultEmpty,        ReplayText::kFaultNotReplay,
                                            ReplayText::kFaultOtherVersion, ReplayText::kFaultCutShort,
                                            ReplayText::kFaultLineFormat};
   if (damage.fault == ReplayFault::kNone) return "";
   const char* text = replay_text_for(gs, kFaults[static_cast<int>(damage.fault)]);
   if (damage.fault != ReplayFault::kBadLine) return text;
-  char line[96];
-  std::snprintf(line, sizeof line, text, static_cast<long long>(damage.line));
-  return line;
+  return replay_text_with_number(gs, ReplayText::kFaultLineFormat, static_cast<long long>(damage.line));
 }

@@ -17,14 +17,14 @@ enum class ReplayText {
   kMenuItem,     // the main menu's entry
   kHeading,      // the replay menu's English heading and Japanese subtitle
   kSubheading,
-  kMenuHelp,     // the keys of the replay menu: of shot, bomb, slow and skip
-  kNone,         // no replay kept
+  kMenuHelp,  // the keys of the replay menu: of shot, bomb, slow and skip
+  kNone,      // no replay kept
   kStory,
   kPractice,
   kCleared,
   kLost,
   kLeft,
-  kAttackFormat,  // "%d": the attack reached
+  kAttackFormat,  // "%d": an ordinary attack, numbered as the practice list numbers it
   kCardFormat,    // "%d": the practised card, numbered as the practice list numbers it
   kScoreFormat,   // "%lld"
   kKeptMark,      // before a replay the player kept
@@ -46,5 +46,7 @@ enum class ReplayText {
 
 // In the player's language.
 const char* replay_text_for(const GameState& gs, ReplayText text);
+// A text with one "%lld" in it, filled in.
+std::string replay_text_with_number(const GameState& gs, ReplayText text, long long number);
 // Why a replay cannot be watched, in the player's language; "" when it can.
 std::string replay_damage_text(const GameState& gs, const ReplayDamage& damage);

@@ -32,7 +32,7 @@ struct JsonObject {
 
 // Each button's key codes, by the button's name in Options.cfg.
 std::string keys_json(const PlayerOptions& o) {
-  static constexpr const char* kNames[kKeyButtonCount] = {"up",   "down", "left",  "right", "shot",
+  static constexpr const char* kNames[kKeyButtonCount] = {"up",   "down", "left", "right", "shot",
                                                           "bomb", "slow", "skip", "pause", "screenshot"};
   std::string text = "{";
   for (int b = 0; b < kKeyButtonCount; ++b) {
@@ -120,7 +120,10 @@ std::string state_dump_json(const GameState& gs, int64_t passes) {
   j.add("item_count", gs.item_count);
   j.add("effect_count", gs.effect_count);
   j.add("bullet_peak", gs.automation.bullet_peak);
-  j.add("replay_entries", gs.func_state == kSceneFrontEnd && gs.menu.menu_screen == kMenuReplays ? replay_menu_rows() : 0);
+  j.add("replay_entries",
+        gs.func_state == kSceneFrontEnd && gs.menu.menu_screen == kMenuReplays ? replay_menu_rows() : 0);
+  j.add("replay_note",
+        gs.func_state == kSceneFrontEnd && gs.menu.menu_screen == kMenuReplays && replay_menu_has_message());
   j.add("watching", gs.replay_view.watching);
   j.add("replay_speed", gs.replay_view.speed);
   j.add("replay_frame", static_cast<double>(gs.replay_view.frame));

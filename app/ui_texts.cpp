@@ -25,6 +25,7 @@ constexpr Table kJapanese = {
     {UiText::kStartupQuestion, "フルスクリーンモードで起動しますか？"},
     {UiText::kStartupYes, "はい"},
     {UiText::kStartupNo, "いいえ"},
+    {UiText::kStartupKeys, "%s・Enter:決定　%s・Esc:いいえ"},
     {UiText::kWindowTitle, "寄席弾幕　～ Parade of Tumbling Apprentices."},
 
     {UiText::kMenuStart, "放送開始"},
@@ -78,7 +79,7 @@ constexpr Table kJapanese = {
     {UiText::kPlayCount, "総プレイ回数　"},
     {UiText::kPlayTime, "プレイ時間　"},
     {UiText::kClearCount, "総クリア回数　"},
-    {UiText::kRecordsHint, "決定ボタン:スコア/スペルカード切り替え"},
+    {UiText::kRecordsHint, "%s:スコア/スペルカード切り替え　%s:戻る"},
 
     {UiText::kHeadingResults, "ALL CLEAR"},
     {UiText::kSubtitleResults, "本日の公演"},
@@ -90,7 +91,7 @@ constexpr Table kJapanese = {
     {UiText::kResultsBombs, "残り会心のネタ"},
     {UiText::kResultsTime, "プレイ時間"},
     {UiText::kResultsNewBest, "最大売上更新！"},
-    {UiText::kResultsHint, "決定ボタン:タイトルへ"},
+    {UiText::kResultsHint, "%s・%s:タイトルへ"},
 
     {UiText::kHudEasy, "Easy"},
     {UiText::kHudNormal, "Normal"},
@@ -126,6 +127,8 @@ constexpr Table kJapanese = {
     {UiText::kConfirmQuestion, "本当に良いですか？"},
     {UiText::kYes, "はい"},
     {UiText::kNo, "いいえ"},
+    {UiText::kMenuKeysHint, "%s:決定　%s:戻る"},
+    {UiText::kMenuDecideHint, "%s:決定"},
 
     {UiText::kScreenshotSaved, "スクリーンショットを保存しました: "},
     {UiText::kScreenshotNoFolder, "スクリーンショット保存失敗: フォルダを作れません"},
@@ -141,6 +144,7 @@ constexpr Table kEnglish = {
     {UiText::kStartupQuestion, "Start in fullscreen mode?"},
     {UiText::kStartupYes, "Yes"},
     {UiText::kStartupNo, "No"},
+    {UiText::kStartupKeys, "%s / Enter: choose    %s / Esc: No"},
     {UiText::kWindowTitle, "Yose Danmaku ~ Parade of Tumbling Apprentices."},
 
     {UiText::kMenuStart, "On Air"},
@@ -194,7 +198,7 @@ constexpr Table kEnglish = {
     {UiText::kPlayCount, "Shows played  "},
     {UiText::kPlayTime, "Time on stage  "},
     {UiText::kClearCount, "Shows cleared  "},
-    {UiText::kRecordsHint, "Shot button: sales / spell cards"},
+    {UiText::kRecordsHint, "%s: sales / spell cards   %s: back"},
 
     {UiText::kHeadingResults, "ALL CLEAR"},
     {UiText::kSubtitleResults, "Tonight"},
@@ -206,7 +210,7 @@ constexpr Table kEnglish = {
     {UiText::kResultsBombs, "Zingers left"},
     {UiText::kResultsTime, "Time on stage"},
     {UiText::kResultsNewBest, "New best sales!"},
-    {UiText::kResultsHint, "Shot button: to the title"},
+    {UiText::kResultsHint, "%s / %s: to the title"},
 
     {UiText::kHudEasy, "Easy"},
     {UiText::kHudNormal, "Normal"},
@@ -242,6 +246,8 @@ constexpr Table kEnglish = {
     {UiText::kConfirmQuestion, "Are you sure?"},
     {UiText::kYes, "Yes"},
     {UiText::kNo, "No"},
+    {UiText::kMenuKeysHint, "%s: decide   %s: back"},
+    {UiText::kMenuDecideHint, "%s: decide"},
 
     {UiText::kScreenshotSaved, "Screenshot saved: "},
     {UiText::kScreenshotNoFolder, "Screenshot not saved: cannot make the screenshots folder"},
@@ -266,6 +272,7 @@ constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kStartupQuestion, {-1, 0, ""}},
     {UiText::kStartupYes, {-1, 0, ""}},
     {UiText::kStartupNo, {-1, 0, ""}},
+    {UiText::kStartupKeys, {-1, 0, ""}},
     {UiText::kWindowTitle, {-1, 0, ""}},
 
     {UiText::kMenuStart, {1, 230, ""}},
@@ -375,6 +382,8 @@ constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kConfirmQuestion, {0, 222, ""}},
     {UiText::kYes, {0, 222, ""}},
     {UiText::kNo, {0, 222, ""}},
+    {UiText::kMenuKeysHint, {15, 216, ""}},
+    {UiText::kMenuDecideHint, {4, 230, ""}},
 
     // Along the top of the screen from x 8.
     {UiText::kScreenshotSaved, {4, 624, "yose-20261214-235959-12.png"}},

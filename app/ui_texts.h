@@ -15,6 +15,7 @@ enum class UiText : int32_t {
   kStartupQuestion,
   kStartupYes,
   kStartupNo,
+  kStartupKeys,  // "%s", "%s": the keys of shot (decide) and bomb (no)
   kWindowTitle,
 
   // Main menu.
@@ -131,6 +132,8 @@ enum class UiText : int32_t {
   kConfirmQuestion,
   kYes,
   kNo,
+  kMenuKeysHint,    // "%s", "%s": the keys of shot (decide) and bomb (back)
+  kMenuDecideHint,  // "%s": the key of shot, on the title menu that has no way back
 
   // What became of a screenshot; the saved file's name follows the first.
   kScreenshotSaved,

@@ -13,6 +13,14 @@
 
 namespace {
 
+// The clock of a card's real time: the wall clock in play; while a replay is
+// watched, its game frames at 60 a second, so that the time shown is the
+// recorded run's, not the watcher's (who may jump or watch at 8x).
+int32_t real_clock_ms(const GameState& gs) {
+  if (gs.replay_view.watching != 1) return sys_now_ms();
+  return static_cast<int32_t>(gs.replay_view.frame * 1000 / 60);
+}
+
 bool extra_card(int32_t attack_no) { return attack_no >= 19 && attack_no <= 23; }
 
 // Practice keeps its own history; the extra cards exist only there.
@@ -83,7 +91,7 @@ void declare_spell_card(GameState& gs, BossSlot& b) {
   b.spell_name = spell_name(gs.player_options.language, attack, gs.difficulty, gs.character);
   if (attack_row(attack)->backdrop) load_backdrop(gs, attack);
   play_se(gs, se_usc);
-  b.real_secs = sys_now_ms();
+  b.real_secs = real_clock_ms(gs);
   const HistoryCells cells = history_cells(attack, gs.difficulty, gs.character);
   const char* file = history_file(gs, attack);
   b.attempts = read_cell(file, cells.challenge);
@@ -158,7 +166,7 @@ void end_spell_card(GameState& gs, BossSlot& b) {
     gs.clear_summary.cards_captured += 1;
     write_cell(history_file(gs, attack), history_cells(attack, gs.difficulty, gs.character).capture, b.captures);
   }
-  const int32_t elapsed = sys_now_ms() - b.real_secs;
+  const int32_t elapsed = real_clock_ms(gs) - b.real_secs;
   b.real_secs = elapsed / 1000;
   b.real_frac = static_cast<int32_t>((elapsed / 1000.0 - b.real_secs) * 100 * 0.6);
   b.attacks_done += 1;

@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix, and the Debian package that
-# `cpack -G DEB` makes of it: the game in bin/, its asset tree in
-# share/yose/GameData, the desktop entry, the icon and the AppStream metadata.
+# `cpack -G DEB` makes of it: the game in bin/ (games/ in the package), its
+# asset tree in share/yose/GameData, the desktop entry, the icon, the
+# AppStream metadata, the manual page, the copyright and the changelog.
 include(GNUInstallDirs)
 
 set(YOSE_APP_ID "org.example.yose" CACHE STRING "Reverse-DNS name of the desktop entry, icon and metadata")
@@ -26,6 +27,19 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/app.metainfo.xml.in ${CMAKE_BINARY_DIR}
 install(FILES ${CMAKE_BINARY_DIR}/dist/${YOSE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${YOSE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The manual page and the changelog go compressed, without a time stamp in
+# the gzip header, so that two builds make the same files.
+set(yose_doc_dir ${CMAKE_BINARY_DIR}/dist)
+add_custom_command(OUTPUT ${yose_doc_dir}/yose.6.gz ${yose_doc_dir}/changelog.gz
+  COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/yose.6 > ${yose_doc_dir}/yose.6.gz
+  COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/changelog > ${yose_doc_dir}/changelog.gz
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/yose.6 ${CMAKE_CURRENT_LIST_DIR}/changelog
+  COMMENT "Compressing the manual page and the changelog")
+add_custom_target(yose_docs ALL DEPENDS ${yose_doc_dir}/yose.6.gz ${yose_doc_dir}/changelog.gz)
+install(FILES ${yose_doc_dir}/yose.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${yose_doc_dir}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/yose)
+
 # The Debian package: the libraries' packages come from dpkg-shlibdeps (in
 # dpkg-dev); the text faces the game asks fontconfig for are declared by hand.
 set(CPACK_PACKAGE_NAME yose)
@@ -41,4 +55,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
 set(CPACK_STRIP_FILES ON)
+# Debian keeps games in /usr/games: the package moves the program there from
+# bin/ (its assets are found the same way from either folder).
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/games_layout.cmake)
 include(CPack)

@@ -45,4 +45,5 @@ void draw_character_select(const GameState& gs) {
   draw_screen_heading(gs, UiText::kHeadingCharacter, UiText::kSubtitleCharacter);
   if (gs.difficulty >= 1 && gs.difficulty <= 4 && gs.save.cleared_marks[4 * c + gs.difficulty - 1] == 1)
     gfx_draw_rotated(300, 215, 1.0, 0.0, a.img_title_mark, 1, 0);
+  draw_keys_line(gs, UiText::kMenuKeysHint, 440, 64);
 }

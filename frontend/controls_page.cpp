@@ -104,9 +104,9 @@ void draw_controls_page(const GameState &gs) {
   const int font = gs.assets.font[4];
   if (gs.controls.page != kControlsShown) {
     if (!opens_here(gs)) return;
-    // In a run the hint keeps to the frame's strip under the playfield.
+    // In a run (the pause menu) the hint sits in the playfield above the keys' line.
     const bool in_run = gs.func_state == kSceneGame;
-    font_draw_text(in_run ? 40 : 8, in_run ? 464 : 456, settings_text(gs, SettingsText::kControlsHint), white(),
+    font_draw_text(in_run ? 50 : 8, in_run ? 424 : 456, settings_text(gs, SettingsText::kControlsHint), white(),
                    in_run ? gs.assets.font[15] : font, black());
     return;
   }

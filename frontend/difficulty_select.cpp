@@ -55,4 +55,5 @@ void draw_difficulty_select(const GameState& gs) {
 
   const int32_t* cleared = gs.save.cleared_marks;
   if (cleared[d - 1] == 1 && cleared[4 + d - 1] == 1) gfx_draw_rotated(230, 210, 1.0, 0.0, a.img_title_mark, 1, 0);
+  draw_keys_line(gs, UiText::kMenuKeysHint, 440, 64);
 }

@@ -1,5 +1,8 @@
 #include "frontend/key_names.h"
 
+#include <cstdio>
+
+#include "app/game_state.h"
 #include "platform/platform.h"
 #include "save/player_options.h"
 
@@ -55,4 +58,11 @@ const char* button_key_name(const PlayerOptions& options, int button) {
   for (int32_t code : options.keys[button])
     if (const char* name = key_name(code)) return name;
   return "-";
+}
+
+std::string keys_hint(const GameState& gs, UiText hint) {
+  char line[192];
+  std::snprintf(line, sizeof line, ui_text(gs, hint), button_key_name(gs.player_options, kKeyShot),
+                button_key_name(gs.player_options, kKeyBomb));
+  return line;
 }

@@ -69,4 +69,5 @@ void draw_main_menu(const GameState& gs) {
     font_draw_text(400, 240 + 30 * i, ui_text(gs, kItems[i]), current ? white() : grey(), gs.assets.font[1],
                    current ? gfx_rgb(128, 64, 0) : gfx_rgb(64, 32, 0));
   }
+  draw_keys_line(gs, UiText::kMenuDecideHint, 400, 446);
 }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "app/game_state.h"
+#include "frontend/key_names.h"
 #include "platform/platform.h"
 
 uint32_t white() { return gfx_rgb(255, 255, 255); }
@@ -30,8 +31,8 @@ void draw_difficulty_name(const GameState& gs, int row, int y, int centre, const
   const int font = gs.assets.font[7];
   const char* name = difficulty_name(gs, row);
   // The Japanese names keep their places; the others are centred the same way.
-  const int x = gs.player_options.language == kLanguageJapanese ? japanese_x[row - 1]
-                                                                 : centre - font_text_width(font, name) / 2;
+  const int x =
+      gs.player_options.language == kLanguageJapanese ? japanese_x[row - 1] : centre - font_text_width(font, name) / 2;
   font_draw_text(x, y, name, white(), font);
 }
 
@@ -60,4 +61,8 @@ void draw_character_choice(const GameState& gs, bool arrows) {
   gfx_draw_rotated(right, 107, 1.0, 0.0, arrow, 1, 0);
   gfx_draw_rotated(320, 80, 1.0, pi * 3 / 2, arrow, 1, 0);
   gfx_draw_rotated(320, 135, 1.0, pi / 2, arrow, 1, 0);
+}
+
+void draw_keys_line(const GameState& gs, UiText hint, int x, int y) {
+  font_draw_text(x, y, keys_hint(gs, hint).c_str(), white(), gs.assets.font[4], black());
 }

@@ -30,3 +30,6 @@ const char* character_name(const GameState& gs, int side);
 void draw_character_choice(const GameState& gs, bool arrows);
 // Its name alone; "" outside 1..5.
 const char* difficulty_name(const GameState& gs, int row);
+
+// A hint of the player's own keys (keys_hint) in the menus' small font.
+void draw_keys_line(const GameState& gs, UiText hint, int x, int y);

@@ -1,15 +1,17 @@
 // Screen 3: the records, in two pages the decide button turns: best sales
 // (list_cursor 1) and one character's story spell cards on one difficulty
 // (list_cursor 2, cursor the difficulty, side the character).
+#include "save/records.h"
+
 #include "app/game_state.h"
 #include "app/game_texts.h"
 #include "app/ui_texts.h"
-#include "render/number.h"
+#include "frontend/key_names.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
-#include "save/records.h"
+#include "render/number.h"
 #include "save/save_layout.h"
 
 namespace {
@@ -62,7 +64,7 @@ void draw_play_statistics(const GameState& gs) {
   font_draw_format(220, 380, white(), font, "%s%d", ui_text(gs, UiText::kPlayCount), s.play_count);
   font_draw_format(220, 400, white(), font, "%s%s", ui_text(gs, UiText::kPlayTime), time);
   font_draw_format(220, 420, white(), font, "%s%d", ui_text(gs, UiText::kClearCount), s.clear_count);
-  font_draw_text(220, 450, ui_text(gs, UiText::kRecordsHint), white(), gs.assets.font[19]);
+  font_draw_text(220, 450, keys_hint(gs, UiText::kRecordsHint).c_str(), white(), gs.assets.font[19]);
 }
 
 }  // namespace

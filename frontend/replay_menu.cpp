@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRowsShown = 10;
+constexpr int kCurtainX = 584;  // where the right curtain starts, beside the rows
 
 struct ReplayMenu {
   std::string folder = kReplayFolder;
@@ -39,10 +40,12 @@ ReplayMenu& menu() {
   return m;
 }
 
-std::string format(const GameState& gs, ReplayText text, long long value) {
-  char buffer[160];
-  std::snprintf(buffer, sizeof buffer, replay_text_for(gs, text), value);
-  return buffer;
+// An attack as the practice list names it: a card by its "No.", an ordinary
+// attack by its number.
+std::string attack_text(const GameState& gs, int attack, int difficulty) {
+  const int number = card_list_number(attack, difficulty);
+  return number > 0 ? replay_text_with_number(gs, ReplayText::kCardFormat, number)
+                    : replay_text_with_number(gs, ReplayText::kAttackFormat, attack);
 }
 
 }  // namespace
@@ -62,19 +65,14 @@ std::string replay_row_line(const GameState& gs, const ReplayRow& row) {
   const bool practice = r.run.practice_mode == 1;
   line += std::string(replay_text_for(gs, practice ? ReplayText::kPractice : ReplayText::kStory)) + " " +
           difficulty_name(gs, r.run.difficulty) + " " + character_name(gs, r.run.character + 1);
-  if (practice) {
-    const int number = card_list_number(r.run.practice_attack, r.run.difficulty);
-    line += ' ';
-    line += number > 0 ? format(gs, ReplayText::kCardFormat, number)
-                       : format(gs, ReplayText::kAttackFormat, r.run.practice_attack);
-  }
+  if (practice) line += " " + attack_text(gs, r.run.practice_attack, r.run.difficulty);
   static constexpr ReplayText kEndings[] = {ReplayText::kCleared, ReplayText::kCleared, ReplayText::kLost,
                                             ReplayText::kLeft};
   if (r.result.ending != RunEnding::kUnknown) {
     // A cleared run reached every attack: its ending says so alone.
     line += "  " + std::string(replay_text_for(gs, kEndings[static_cast<int>(r.result.ending)]));
-    if (r.result.ending != RunEnding::kCleared) line.append(" ").append(format(gs, ReplayText::kAttackFormat, r.result.attack));
-    line.append("  ").append(format(gs, ReplayText::kScoreFormat, r.result.score));
+    if (r.result.ending != RunEnding::kCleared) line += " " + attack_text(gs, r.result.attack, r.run.difficulty);
+    line.append("  ").append(replay_text_with_number(gs, ReplayText::kScoreFormat, r.result.score));
   }
   const int64_t seconds = r.frames / 60;
   char length[32];
@@ -125,14 +123,19 @@ void question_input(GameState& gs) {
 
 void set_replay_folder(const std::string& folder) { menu().folder = folder; }
 
-void open_replay_menu(GameState& gs, const std::string& message) {
+void open_replay_menu(GameState& gs, const std::string& message, const std::string& file) {
   gs.menu.menu_screen = kMenuReplays;
   gs.menu.editing = 0;
   menu().message = message;
   rebuild(gs);
+  const std::vector<ReplayRow>& rows = menu().rows;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (!file.empty() && rows[i].path == file) gs.menu.cursor = static_cast<int32_t>(i) + 1;
 }
 
 int replay_menu_rows() { return static_cast<int>(menu().rows.size()); }
+
+bool replay_menu_has_message() { return !menu().message.empty(); }
 
 bool take_watch_request(std::string& path) {
   std::string& request = menu().watch_request;
@@ -183,11 +186,12 @@ void draw_replay_menu(const GameState& gs) {
   const int top = s.cursor > kRowsShown ? s.cursor - kRowsShown : 0;
   for (int i = top; i < count && i < top + kRowsShown; ++i) {
     const bool current = i + 1 == s.cursor;
-    const uint32_t colour = m.rows[i].damage.fault != ReplayFault::kNone ? grey() : current ? yellow() : white();
-    // A long row is set smaller rather than running off the screen's right edge.
+    // The cursor's row is yellow, a damaged one too when under the cursor.
+    const uint32_t colour = current ? yellow() : m.rows[i].damage.fault != ReplayFault::kNone ? grey() : white();
+    // A long row is set smaller rather than running onto the right curtain.
     const int x = current ? 30 : 40;
     font_draw_text(x, 100 + 28 * (i - top), m.lines[i].c_str(), colour,
-                   gothic_font_fitting(gs.assets, m.lines[i].c_str(), kScreenW - 10 - x));
+                   gothic_font_fitting(gs.assets, m.lines[i].c_str(), kCurtainX - x));
   }
   if (!m.message.empty()) font_draw_text(40, 400, m.message.c_str(), light_cyan(), font);
   const auto key = [&](int button) { return button_key_name(gs.player_options, button); };

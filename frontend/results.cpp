@@ -1,9 +1,10 @@
 // Screen 10: the results of a cleared story run, shown once before the main
-// menu. Shot or decide goes on to the main menu.
+// menu. Shot, bomb or Escape goes on to the main menu.
 #include <cstdio>
 
 #include "app/game_state.h"
 #include "app/ui_texts.h"
+#include "frontend/key_names.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -14,10 +15,12 @@ namespace {
 
 constexpr int kLabelX = 120;
 constexpr int kValueX = 360;
+// The rows end above the cushion and its platform in the middle of the stage.
+int row_y(int row) { return 96 + 28 * row; }
 
 void draw_row(const GameState& gs, int row, UiText label, const char* value) {
   const int font = gs.assets.font[7];
-  const int y = 110 + 34 * row;
+  const int y = row_y(row);
   font_draw_text(kLabelX, y, ui_text(gs, label), white(), font);
   font_draw_text(kValueX, y, value, white(), font);
 }
@@ -35,8 +38,14 @@ void open_results_screen(GameState& gs) {
 void results_input(GameState& gs) {
   MenuState& m = gs.menu;
   advance_menu_locks(m);
-  if (!decide_pressed(gs)) return;
-  accept_decide(gs);
+  // Decide and "back" (bomb, Escape) both go on.
+  if (decide_pressed(gs)) {
+    accept_decide(gs);
+  } else if (cancel_pressed(gs)) {
+    accept_cancel(gs);
+  } else {
+    return;
+  }
   gs.clear_summary.shown = 0;
   m.menu_screen = kMenuMain;
   m.cursor = 1;
@@ -63,6 +72,6 @@ void draw_results(const GameState& gs) {
   draw_row(gs, 5, UiText::kResultsBombs, bombs);
   draw_row(gs, 6, UiText::kResultsTime, time);
   if (c.new_best == 1)
-    font_draw_text(kValueX, 110 + 34 * 7, ui_text(gs, UiText::kResultsNewBest), yellow(), gs.assets.font[7]);
-  font_draw_text(kLabelX, 450, ui_text(gs, UiText::kResultsHint), white(), gs.assets.font[19]);
+    font_draw_text(kValueX, row_y(7), ui_text(gs, UiText::kResultsNewBest), yellow(), gs.assets.font[7]);
+  font_draw_text(kLabelX, 450, keys_hint(gs, UiText::kResultsHint).c_str(), white(), gs.assets.font[19]);
 }

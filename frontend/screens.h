@@ -40,8 +40,9 @@ void draw_records(const GameState& gs);
 
 void replay_menu_input(GameState& gs);
 void draw_replay_menu(const GameState& gs);
-// Opens the replay menu on the kept replays (read again), showing `message`.
-void open_replay_menu(GameState& gs, const std::string& message = "");
+// Opens the replay menu on the kept replays (read again), showing `message`,
+// the cursor on the row of `file` when it is one of them.
+void open_replay_menu(GameState& gs, const std::string& message = "", const std::string& file = "");
 // Where the replay menu looks (kReplayFolder unless changed).
 void set_replay_folder(const std::string& folder);
 // What the replay menu shows for a kept replay: when, the run, how it ended,
@@ -49,6 +50,9 @@ void set_replay_folder(const std::string& folder);
 std::string replay_row_line(const GameState& gs, const ReplayRow& row);
 // Rows in the replay menu as last opened.
 int replay_menu_rows();
+// The replay menu shows a message (a failed keep or delete, a damaged file,
+// a watch that no longer matched).
+bool replay_menu_has_message();
 // The replay the player chose to watch, once.
 bool take_watch_request(std::string& path);
 

@@ -78,7 +78,8 @@ CardView view_card(const GameState& gs, int row, int card, int side) {
 
 void start_card(GameState& gs) {
   MenuState& m = gs.menu;
-  if (!view_card(gs, m.cursor, m.list_cursor, m.side).available) return;
+  // A card not yet met cannot start: the cancel sound says so.
+  if (!view_card(gs, m.cursor, m.list_cursor, m.side).available) return play_menu_sound(gs, se_cancel);
   play_menu_sound(gs, se_decide);
   gs.difficulty = m.cursor;
   choose_player_character(gs, m.side - 1);
@@ -197,4 +198,5 @@ void draw_spell_practice(const GameState& gs) {
     font_draw_text(50, 380, ui_text(gs, UiText::kExtraWarning1), white(), font);
     font_draw_text(50, 400, ui_text(gs, UiText::kExtraWarning2), white(), font);
   }
+  draw_keys_line(gs, UiText::kMenuKeysHint, 400, 446);
 }

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "platform/key_codes.h"
+
 // ---- System -------------------------------------------------------------
 
 // Set before sys_init.
@@ -25,13 +27,19 @@ void fs_set_root(const char* folder);
 
 // The words of a yes/no question box: its caption, the question, the two
 // buttons' labels, and the label of a check box below the buttons (none when
-// null), which starts unticked.
+// null), which starts unticked; and the keys that answer it.
 struct QuestionTexts {
   const char* caption;
   const char* question;
   const char* yes;
   const char* no;
   const char* remember = nullptr;
+  // The game's key codes (up to two each, -1 for none) that press the focused
+  // button and that answer no, besides Enter, Space and Escape; and a line
+  // under the rest that names them (none when null).
+  int decide_keys[2] = {key::kZ, -1};
+  int back_keys[2] = {key::kX, -1};
+  const char* keys_line = nullptr;
 };
 // A blocking yes/no question box shown before the window opens; the check
 // box's state is told through *remember. Returns 1 for yes, 0 for no, -1

@@ -2,6 +2,7 @@
 // cover.
 #include "app/game_state.h"
 #include "app/loading_screen.h"
+#include "frontend/overlay_menus.h"
 #include "render/draw_util.h"
 #include "render/overlay_menus.h"
 

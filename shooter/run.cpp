@@ -5,9 +5,9 @@
 #include "app/game_state.h"
 #include "boss/boss_clocks.h"
 #include "boss/encounter.h"
+#include "frontend/overlay_menus.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
-#include "render/overlay_menus.h"
 #include "save/records.h"
 #include "save/save_file.h"
 #include "shooter/bullet_motion.h"
@@ -76,8 +76,7 @@ void pause_key(GameState& gs) {
       pause_menu_step(gs);
     }
   } else if (gs.pause_overlay == 1) {
-    play(gs, se_cancel);
-    close_pause_menu(gs);
+    pause_menu_back(gs);
   } else {
     pause_menu_step(gs);
   }
@@ -108,11 +107,22 @@ void boss_clocks(GameState& gs) {
   }
 }
 
+// Empties the bullet, shot and item tables without a trace: a cleared story
+// run leaves the game with its last items still out, and a run, above all a
+// watched one, must not start with what an earlier one left.
+void empty_object_tables(GameState& gs) {
+  for_each_live_slot(gs.bullet_table, [&](int32_t slot) { gs.bullet_table.vacate(slot); });
+  for_each_live_slot(gs.shot_table, [&](int32_t slot) { gs.shot_table.vacate(slot); });
+  for_each_live_slot(gs.item_table, [&](int32_t slot) { gs.item_table.vacate(slot); });
+  gs.bullet_count = gs.shot_count = gs.item_count = 0;
+}
+
 }  // namespace
 
 void reset_run(GameState& gs) {
   // The title theme ends as a run begins.
   stop_all_music(gs);
+  empty_object_tables(gs);
   static_cast<RunState&>(gs) = RunState{};
   static_cast<PlayerState&>(gs) = PlayerState{};
   static_cast<DrawCounters&>(gs) = DrawCounters{};

@@ -213,6 +213,20 @@ TEST_F(AttackFrameworkTest, EndTestsFollowTheEndRule) {
   }
 }
 
+// While a replay is watched the real time is the recorded run's: its game
+// frames, whatever the watcher's clock does meanwhile.
+TEST_F(AttackFrameworkTest, AWatchedCardsRealTimeCountsTheReplaysFrames) {
+  gs->replay_view.watching = 1;
+  gs->replay_view.frame = 600;
+  declare(15, 3, 0, false);
+  gs->replay_view.frame = 600 + 12 * 60 + 30;
+  headless::advance_ms(3000);
+  boss().hp = 0;
+  end_spell_card(*gs, boss());
+  EXPECT_EQ(boss().real_secs, 12);
+  EXPECT_EQ(boss().real_frac, 30);  // half a second in sixtieths
+}
+
 TEST_F(AttackFrameworkTest, TheEndOfASpellCardInItsOrder) {
   declare(15, 3, 0, false);
   for (int i = 0; i < 5; ++i) active_bullet(100 + 10 * i, 200);

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "frontend/overlay_menus.h"
 #include "render/draw_counters.h"
 #include "render/overlay_menus.h"
 #include "render/stage_frame.h"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "app/ui_texts.h"
+#include "platform/headless/headless.h"
 #include "platform/key_codes.h"
 #include "temp_dir.h"
 
@@ -69,6 +71,30 @@ TEST_F(MainLoopTest, EachGameSetUpLetsThePreviousSetGo) {
   EXPECT_EQ(std::count(b.begin(), b.end(), "GameData/img/player/dots/kaza.png"), 0);
   EXPECT_EQ(std::count(b.begin(), b.end(), "GameData/img/player/dots/Rindou.png"), 15);
   EXPECT_EQ(set_up(0), first_a);
+}
+
+// The line that tells of a screenshot stays two seconds; a second press in
+// that time keeps a picture without it, and the line shows again after.
+TEST_F(MainLoopTest, AScreenshotSoonAfterAnotherDoesNotKeepItsLine) {
+  bool presented = false;
+  for (int i = 0; i < 212; ++i) ASSERT_TRUE(pass(&presented));
+  const std::string saved = ui_text(kLanguageJapanese, UiText::kScreenshotSaved);
+  const auto line_drawn = [&] {
+    return std::any_of(headless::draw_calls().begin(), headless::draw_calls().end(),
+                       [&](const headless::DrawCall& c) { return c.text.starts_with(saved); });
+  };
+  for (int shot = 1; shot <= 2; ++shot) {
+    keys[key::kF12] = 1;
+    headless::clear_draw_calls();
+    ASSERT_TRUE(pass(&presented));
+    keys[key::kF12] = 0;
+    EXPECT_EQ(headless::screenshots().size(), static_cast<size_t>(shot));
+    EXPECT_FALSE(line_drawn()) << "screenshot " << shot;
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(pass(&presented));
+    headless::clear_draw_calls();
+    ASSERT_TRUE(pass(&presented));
+    EXPECT_TRUE(line_drawn()) << "after screenshot " << shot;
+  }
 }
 
 TEST_F(MainLoopTest, UnknownStateLogsOneLinePerPass) {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/overlay_menus.h"
 #include "frontend/screens.h"
-#include "render/overlay_menus.h"
+#include "platform/key_codes.h"
 #include "render_fixture.h"
 #include "save/records.h"
 #include "save/save_file.h"
@@ -12,16 +13,18 @@
 
 namespace {
 
-enum Button { kNone, kUp, kDown, kShot, kBomb, kPause };
+// kEscape is the Escape key alone: the pause button moved to another key.
+enum Button { kNone, kUp, kDown, kShot, kBomb, kPause, kEscape };
 
 class OverlayMenuTest : public RenderTest {
  protected:
   // One whole game frame with one button newly pressed.
   void step(Button b = kNone) {
     release_all();
+    gs->input.key_hold[key::kEscape] = b == kEscape ? 1 : 0;
     const InputState& in = gs->input;
     const int32_t bits[] = {-1, in.btn_up, in.btn_down, in.btn_shot, in.btn_bomb, in.btn_pause};
-    if (b != kNone) hold(bits[b], 1);
+    if (b != kNone && b != kEscape) hold(bits[b], 1);
     update_frame(*gs);
     draw_frame(*gs);
   }
@@ -58,6 +61,9 @@ TEST_F(OverlayMenuTest, PausePagesAndCursor) {
       {"yes leaves for the title", {kDown, kShot, kUp, kShot}, 4, 1, 1},
       {"yes restarts", {kUp, kShot, kDown, kShot}, 5, 1, 1},
       {"the question's cursor wraps", {kUp, kShot, kDown, kDown}, 3, 2, 1},
+      {"pause on the title question goes back to the list", {kDown, kShot, kPause}, 1, 2, 1},
+      {"Escape on the restart question goes back to the list", {kUp, kShot, kEscape}, 1, 3, 1},
+      {"Escape on the main page resumes", {kDown, kEscape}, 1, 1, 0},
   };
   for (const auto& c : cases) {
     begin_run(0);
@@ -114,9 +120,9 @@ TEST_F(OverlayMenuTest, HoldingADirectionMovesTheCursorOnce) {
   EXPECT_EQ(cursor(), 2);
 }
 
-TEST_F(OverlayMenuTest, ThePauseButtonClosesTheMenuFromAnyPage) {
-  const std::vector<Button> to_page[] = {{}, {kDown, kShot}, {kUp, kShot}, {kDown, kShot, kUp, kShot},
-                                         {kUp, kShot, kDown, kShot}};
+TEST_F(OverlayMenuTest, ThePauseButtonClosesTheMenuFromAnyPageButAQuestion) {
+  const std::vector<Button> to_page[] = {{}, {kDown, kShot, kPause}, {kUp, kShot, kPause},
+                                         {kDown, kShot, kUp, kShot}, {kUp, kShot, kDown, kShot}};
   for (const auto& presses : to_page) {
     begin_run(0);
     open_pause();
@@ -140,7 +146,7 @@ TEST_F(OverlayMenuTest, TheLeavingPageLeavesOnItsSixtyFirstFrame) {
     int32_t scene, menu_screen, practice_after;
   } cases[] = {
       {0, {kDown, kShot, kUp, kShot}, kSceneFrontEnd, kMenuMain, 0},
-      {1, {kDown, kShot, kUp, kShot}, kSceneFrontEnd, kMenuPractice, 0},
+      {1, {kDown, kShot, kUp, kShot}, kSceneFrontEnd, kMenuMain, 0},
       {1, {kUp, kShot, kDown, kShot}, kSceneGameSetUp, kMenuRecords, 1},
   };
   ensure_save_files();
@@ -167,10 +173,6 @@ TEST_F(OverlayMenuTest, TheLeavingPageLeavesOnItsSixtyFirstFrame) {
     EXPECT_EQ(gs->practice_mode, c.practice_after);
     EXPECT_EQ(gs->bullet_count, 0);
     EXPECT_EQ(read_cell(kFlagsFile, kFlagPlayFrames), 4321);
-    if (c.menu_screen == kMenuPractice) {
-      EXPECT_EQ(gs->save.practice_history[3], 17) << "the histories are read again";
-      EXPECT_EQ(gs->menu.cursor, 3) << "the list is shown as it was left";
-    }
     if (c.menu_screen == kMenuMain) {
       EXPECT_EQ(gs->menu.cursor, 1);
     }
@@ -253,8 +255,15 @@ TEST_F(OverlayMenuTest, GameOverPagesInAStoryRunAndInPractice) {
       {0, {}, 1, 1},
       {0, {kShot}, 2, 2},
       {0, {kDown, kShot}, 3, 2},
-      {0, {kShot, kShot}, 1, 2},
+      {0, {kShot, kShot}, 1, 1},
+      {0, {kShot, kBomb}, 1, 1},
+      {0, {kDown, kShot, kShot}, 1, 2},
       {0, {kDown, kShot, kBomb}, 1, 2},
+      {0, {kDown, kShot, kEscape}, 1, 2},
+      {0, {kDown, kEscape}, 2, 2},
+      {0, {kEscape, kEscape}, 1, 1},
+      {0, {kPause}, 1, 1},
+      {1, {kDown, kEscape}, 4, 2},
       {0, {kShot, kUp, kShot}, 4, 1},
       {0, {kDown, kShot, kDown, kShot}, 5, 1},
       {1, {kShot}, 4, 2},

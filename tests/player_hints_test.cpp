@@ -123,7 +123,7 @@ TEST_F(PlayerHintsTest, ReplayRowsNameCardsAsThePracticeListDoesAndDamagedFilesB
   std::ofstream("replays/garbage.replay") << "not a replay\n";
   open_item(4);
   const std::string practice = drawn_with("Practice");
-  EXPECT_NE(practice.find(" No.2 "), std::string::npos) << practice;
+  EXPECT_NE(practice.find(" No.2  lost No.2 "), std::string::npos) << "the card lost at, numbered the same: " << practice;
   EXPECT_EQ(card_list_number(17, 2), 2) << "as the practice list numbers it";
   EXPECT_EQ(card_list_number(21, 5), 43);
   const std::string cleared = drawn_with("cleared");

@@ -90,6 +90,7 @@ TEST_F(PracticeListTest, WhichCardsCanBeStarted) {
     } else {
       EXPECT_EQ(gs->menu.menu_screen, 8) << c.what;
       EXPECT_EQ(plays_of(se_decide), 0) << c.what;
+      EXPECT_EQ(plays_of(se_cancel), 1) << c.what << ": the cancel sound tells it cannot start";
       EXPECT_EQ(gs->practice_mode, 0) << c.what;
     }
   }

@@ -52,7 +52,7 @@ TEST_F(RecordsScreenTest, OpensOnTheSalesPageWithTheCountsOfA) {
   EXPECT_EQ(text_at(calls, 220, 380)->text, "総プレイ回数　12");
   EXPECT_EQ(text_at(calls, 220, 400)->text, "プレイ時間　16:40:00");
   EXPECT_EQ(text_at(calls, 220, 420)->text, "総クリア回数　5");
-  EXPECT_EQ(text_at(calls, 220, 450)->text, "決定ボタン:スコア/スペルカード切り替え");
+  EXPECT_EQ(text_at(calls, 220, 450)->text, "Z:スコア/スペルカード切り替え　X:戻る");
   EXPECT_EQ(text_at(calls, 220, 450)->image, gs->assets.font[19]);
   EXPECT_EQ(text_at(calls, 80, 160)->text, "1,500,000");
   EXPECT_EQ(text_at(calls, 500, 340)->text, "98,765,432");

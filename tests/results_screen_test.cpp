@@ -53,7 +53,7 @@ class ResultsScreenTest : public FrontEndFixture {
     return no;
   }
   std::string value_at_row(const std::vector<headless::DrawCall>& calls, int row) {
-    const headless::DrawCall* c = text_at(calls, 360, 110 + 34 * row);
+    const headless::DrawCall* c = text_at(calls, 360, 96 + 28 * row);
     return c ? c->text : "(none)";
   }
 };
@@ -89,6 +89,22 @@ TEST_F(ResultsScreenTest, AStoryClearShowsItsResultsThenShotGoesToTheMainMenu) {
   EXPECT_EQ(find_text(menu, "12,345,678"), nullptr);
 }
 
+TEST_F(ResultsScreenTest, BombAndEscapeLeaveTheResultsToo) {
+  const struct {
+    int key;
+    int sound;
+  } cases[] = {{key::kX, se_cancel}, {key::kEscape, se_cancel}, {key::kZ, se_decide}};
+  for (const auto& c : cases) {
+    clear_story(1, 0, 100);
+    ASSERT_EQ(gs->menu.menu_screen, kMenuResults);
+    idle(15);
+    headless::clear_sound_events();
+    pass({c.key});
+    EXPECT_EQ(gs->menu.menu_screen, kMenuMain) << c.key;
+    EXPECT_EQ(plays_of(c.sound), 1) << c.key;
+  }
+}
+
 // A best equalled or beaten, in either language.
 TEST_F(ResultsScreenTest, TheNewBestMarkNeedsABetterScore) {
   const struct {
@@ -111,7 +127,8 @@ TEST_F(ResultsScreenTest, TheNewBestMarkNeedsABetterScore) {
     clear_story(1, 0, c.second);
     const auto calls = draws_of_pass();
     EXPECT_EQ(find_text(calls, ui_text(c.language, UiText::kResultsNewBest)) != nullptr, c.new_best);
-    EXPECT_NE(find_text(calls, ui_text(c.language, UiText::kResultsHint)), nullptr);
+    EXPECT_NE(find_text(calls, c.language == kLanguageEnglish ? "Z / X: to the title" : "Z・X:タイトルへ"), nullptr)
+        << "the hint names the player's keys";
     EXPECT_EQ(value_at_row(calls, 0), ui_text(c.language, UiText::kNameKaza));
   }
 }

@@ -62,9 +62,12 @@ TEST_F(RunTest, ResetStartsAStoryOrAPracticeRun) {
   EXPECT_EQ(read_cell(kFlagsFile, kFlagPlayCountA), 0) << "character A's count is untouched";
 }
 
-TEST_F(RunTest, ResetTellsEffectsToFinishAndLeavesTheTablesAlone) {
+// A run starts with no bullet, shot or item of an earlier one, whatever that
+// one left (a cleared run leaves its last items out); the effects finish.
+TEST_F(RunTest, ResetTellsEffectsToFinishAndEmptiesTheTables) {
   spawn_effect(*gs, 100, 100, 0, 0, 0, 0);
   active_bullet(100, 100);
+  spawn_item(*gs, 0, kItemScore, 200, 200, 0, 90, 0, 10);
   gs->player_state = kPlayerHit;
   gs->bomb_active = 1;
   gs->paused = 1;
@@ -72,7 +75,9 @@ TEST_F(RunTest, ResetTellsEffectsToFinishAndLeavesTheTablesAlone) {
   reset_run(*gs);
   EXPECT_EQ(gs->effect_count, 1);
   EXPECT_EQ(gs->effect_table[0]->done, 1);
-  EXPECT_EQ(gs->bullet_count, 1);
+  EXPECT_EQ(gs->bullet_count, 0);
+  EXPECT_EQ(gs->item_count, 0);
+  EXPECT_EQ(gs->bullet_table.next_live(0), 2000) << "no slot left live";
   EXPECT_EQ(gs->player_state, 0);
   EXPECT_EQ(gs->bomb_active, 0);
   EXPECT_EQ(gs->paused, 0);

@@ -9,7 +9,7 @@
 #include "front_end_fixture.h"
 #include "render/frame.h"
 #include "render/number.h"
-#include "render/overlay_menus.h"
+#include "frontend/overlay_menus.h"
 #include "render/spell_card.h"
 #include "save/save_layout.h"
 #include "shooter/run.h"

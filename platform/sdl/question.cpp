@@ -4,12 +4,14 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl/backend.h"
 #include "platform/sdl/font_faces.h"
 
 namespace sdlbk {
@@ -18,7 +20,9 @@ namespace {
 constexpr int kButtonW = 120, kButtonH = 36, kButtonY = 88, kButtonGap = 40;
 constexpr int kCheckY = 142, kCheckH = 28, kCheckSide = 16;
 constexpr int kTextY = 44;  // centre of the question's line
+constexpr int kKeysLineY = 196;
 constexpr int kTextSize = 18;
+constexpr int kKeysTextSize = 14;
 
 volatile std::sig_atomic_t quit_signal = 0;
 
@@ -85,7 +89,15 @@ void press(QuestionState& q, int target) {
 
 int other_button(int button) { return button == kButtonYes ? kButtonNo : kButtonYes; }
 
+bool one_of(int code, const int (&keys)[2]) { return code > 0 && (code == keys[0] || code == keys[1]); }
+
 void on_key(QuestionState& q, SDL_Scancode key) {
+  const int code = key_code_for(key);
+  if (one_of(code, q.decide_keys)) return press(q, q.focus);
+  if (one_of(code, q.back_keys)) {
+    q.answer = kButtonNo;
+    return;
+  }
   switch (key) {
     case SDL_SCANCODE_LEFT:
       focus(q, kButtonYes);
@@ -110,13 +122,11 @@ void on_key(QuestionState& q, SDL_Scancode key) {
         focus(q, other_button(q.focus));
       }
       break;
-    case SDL_SCANCODE_Z:
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
     case SDL_SCANCODE_SPACE:
       press(q, q.focus);
       break;
-    case SDL_SCANCODE_X:
     case SDL_SCANCODE_ESCAPE:
       q.answer = kButtonNo;
       break;
@@ -131,10 +141,10 @@ bool has_screen() {
   return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
 }
 
-FontPtr open_japanese_font() {
+FontPtr open_japanese_font(int size) {
   const FaceSource src = resolve_face("sans-serif:lang=ja");
   if (src.file.empty()) return nullptr;
-  return FontPtr(TTF_OpenFontIndex(src.file.c_str(), kTextSize, src.index));
+  return FontPtr(TTF_OpenFontIndex(src.file.c_str(), size, src.index));
 }
 
 // White text, tinted when drawn.
@@ -157,7 +167,8 @@ void draw_centred(SDL_Renderer* r, SDL_Texture* t, int cx, int cy, SDL_Color tin
 struct Texts {
   TexturePtr question;
   TexturePtr labels[2];
-  TexturePtr remember;  // null without the check box
+  TexturePtr remember;   // null without the check box
+  TexturePtr keys_line;  // null without the line
 };
 
 // The check box and its label, gold while it has the focus.
@@ -193,12 +204,14 @@ void draw(SDL_Renderer* r, const Texts& texts, const QuestionState& q) {
                  focused ? SDL_Color{40, 16, 16, 255} : SDL_Color{230, 230, 230, 255});
   }
   if (texts.remember) draw_check_box(r, texts, q);
+  if (texts.keys_line)
+    draw_centred(r, texts.keys_line.get(), kQuestionW / 2, kKeysLineY, SDL_Color{190, 190, 200, 255});
   SDL_RenderPresent(r);
 }
 
 int ask(const QuestionTexts& words, int* remember) {
-  const FontPtr font = open_japanese_font();
-  if (!font) {
+  const FontPtr font = open_japanese_font(kTextSize), small_font = open_japanese_font(kKeysTextSize);
+  if (!font || !small_font) {
     sys_log_error("no Japanese font for the start-up question");
     return -1;
   }
@@ -213,11 +226,14 @@ int ask(const QuestionTexts& words, int* remember) {
   texts.labels[kButtonYes] = text_texture(renderer.get(), font.get(), words.yes);
   texts.labels[kButtonNo] = text_texture(renderer.get(), font.get(), words.no);
   if (words.remember) texts.remember = text_texture(renderer.get(), font.get(), words.remember);
+  if (words.keys_line) texts.keys_line = text_texture(renderer.get(), small_font.get(), words.keys_line);
   if (!texts.question || !texts.labels[kButtonYes] || !texts.labels[kButtonNo]) return -1;
   if (words.remember && !texts.remember) return -1;
   SDL_RaiseWindow(window.get());
   QuestionState q;
   q.has_remember = texts.remember != nullptr;
+  std::copy(std::begin(words.decide_keys), std::end(words.decide_keys), q.decide_keys);
+  std::copy(std::begin(words.back_keys), std::end(words.back_keys), q.back_keys);
   while (q.answer == -2 && !quit_signal) {
     draw(renderer.get(), texts, q);
     SDL_Event e;
@@ -272,8 +288,11 @@ int sys_ask_yes_no(const QuestionTexts& texts, int* remember) {
     if (has_screen() && TTF_Init() == 0) {
       // A missing word shows as nothing rather than stopping the question.
       auto word = [](const char* w) { return w ? w : ""; };
-      const QuestionTexts words{word(texts.caption), word(texts.question), word(texts.yes), word(texts.no),
-                                texts.remember};
+      QuestionTexts words = texts;
+      words.caption = word(texts.caption);
+      words.question = word(texts.question);
+      words.yes = word(texts.yes);
+      words.no = word(texts.no);
       answer = ask(words, remember);
       TTF_Quit();
     }

@@ -109,20 +109,64 @@ TEST_F(ReplayTest, ARunChosenInTheMenusIsWatchedTheSame) {
   }
 }
 
+// A story run cleared from the menus (Easy, A, shot and skip held, nothing
+// hits), then in the same session the replay menu: the clear's own replay,
+// and then an older one, play to their ends. A clear leaves the game with its
+// last items still out; no watch may start with them.
+TEST_F(ReplayTest, AfterAClearTheReplaysOfThatSessionPlayToTheirEnds) {
+  const std::string older = std::string(YOSE_REPLAY_SUITE_DIR) + "/attack-01-lunatic-A.replay";
+  const std::string older_copy = "replays/20261201-101010-story-lunatic-A.replay";
+  fs::create_directories(dir_ / "replays");
+  fs::copy_file(older, dir_ / older_copy);
+  fs::last_write_time(dir_ / older_copy, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  // The results, the main menu's replays (down three), the newest row.
+  const std::string to_clear =
+      "seed 7\n300 shot\n310\n340 shot\n350\n380 shot\n390\n450 shot skip\n46000\n46100 shot\n46110\n"
+      "46150 down\n46160\n46170 down\n46180\n46190 down\n46200\n46220 shot\n46230\n46260 shot\n46270\n";
+  const auto watched_to_the_end = [&](const std::string& script, int64_t passes, int row) {
+    write("clear.txt", script);
+    ASSERT_EQ(run("--windowed --fast --no-draw --invincible --input clear.txt --frames " + std::to_string(passes) +
+                  " --dump-state end.json"),
+              0)
+        << read("stderr.txt");
+    const std::string end = read("end.json");
+    EXPECT_EQ(field(end, "watching"), 0);
+    EXPECT_EQ(field(end, "menu_screen"), 9) << "back in the replay menu";
+    EXPECT_EQ(field(end, "replay_note"), 0) << "with no word of a mismatch";
+    EXPECT_EQ(field(end, "cursor"), row) << "on the row just watched";
+  };
+  // A pass is a game frame at any speed. The clear's length is known once it
+  // is kept: a generous bound first.
+  watched_to_the_end(to_clear, 46262 + 46000, 1);
+  const std::vector<std::string> replays = kept();
+  ASSERT_EQ(replays.size(), 2u);
+  const std::string cleared = replays[0] == older_copy ? replays[1] : replays[0];
+  EXPECT_NE(read(cleared).find("\nresult cleared "), std::string::npos) << read(cleared);
+  // Then the older run's row, the second.
+  const int64_t ended = 46262 + frames_of(cleared) + 60;
+  const std::string then_older = to_clear + std::to_string(ended) + " down\n" + std::to_string(ended + 10) + "\n" +
+                                 std::to_string(ended + 30) + " shot\n" + std::to_string(ended + 40) + "\n";
+  fs::remove(dir_ / cleared);
+  take_save_files();
+  watched_to_the_end(then_older, ended + 100 + frames_of(older), 2);
+  EXPECT_EQ(field(read("end.json"), "replay_entries"), 2);
+}
+
 // An ordinary attack a story run has reached, chosen in the practice list
 // past the cards: 演題練習, row Normal, down eleven times to attack 16; shot
-// held through the run; back to the list from the closing menu.
+// held through the run; back to the title from the closing menu.
 TEST_F(ReplayTest, APractisedOrdinaryAttackEndsAndIsWatchedToItsEnd) {
   write("Reached.cfg", "normal = 18 16\n");
   std::string script = "300 down\n302\n330 shot\n332\n360 down\n362\n390 shot\n392\n";
   for (int i = 0; i < 11; ++i) script += std::to_string(420 + 6 * i) + " down\n" + std::to_string(422 + 6 * i) + "\n";
   script += "510 shot\n512\n600 shot\n2200\n2230 shot\n2232\n";
   write("list.txt", script);
-  ASSERT_EQ(run("--windowed --fast --no-draw --seed 3 --invincible --input list.txt --frames 2400 --dump-state played.json"),
-            0)
+  ASSERT_EQ(
+      run("--windowed --fast --no-draw --seed 3 --invincible --input list.txt --frames 2400 --dump-state played.json"),
+      0)
       << read("stderr.txt");
   const std::string played = read("played.json");
-  EXPECT_EQ(field(played, "menu_screen"), 8) << "back on the practice list";
+  EXPECT_EQ(field(played, "menu_screen"), 1) << "\"Back to the title\" goes to the title";
   ASSERT_EQ(kept().size(), 1u);
   const std::string replay = kept()[0];
   EXPECT_NE(replay.find("-practice-normal-A-attack16.replay"), std::string::npos) << replay;
@@ -183,7 +227,8 @@ TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedWithStatusTwo) {
   held_long.replace(holds, held_long.find('\n', holds + 1) - holds, "\nholds 0 0 0 0 2147483647 0 0 2147483647 0");
   write("r.replay", held_long);
   EXPECT_EQ(watch("r.replay", "--frames 2000"), 2);
-  EXPECT_TRUE(read("stderr.txt").ends_with("this replay no longer matches the game at frame 0\n")) << read("stderr.txt");
+  EXPECT_TRUE(read("stderr.txt").ends_with("this replay no longer matches the game at frame 0\n"))
+      << read("stderr.txt");
 
   write("r.replay", good);
   EXPECT_EQ(run("--replay r.replay --input play.txt"), 2);
@@ -255,7 +300,8 @@ TEST_F(ReplayTest, TheReplayMenuWatchesKeepsAndDeletes) {
   EXPECT_EQ(take_save_files(), saved) << "watching writes no save file";
 
   // Keep (slow) the run, answering yes (left, shot); delete (skip) the broken one.
-  write("edit.txt", "2 down\n4\n8 slow\n10\n30 left\n32\n40 shot\n42\n60 up\n62\n70 skip\n72\n90 left\n92\n100 shot\n102\n");
+  write("edit.txt",
+        "2 down\n4\n8 slow\n10\n30 left\n32\n40 shot\n42\n60 up\n62\n70 skip\n72\n90 left\n92\n100 shot\n102\n");
   ASSERT_EQ(run("--windowed --fast --no-draw --start replays --input edit.txt --frames 130 --dump-state edit.json"), 0)
       << read("stderr.txt");
   std::vector<std::string> left;

@@ -159,6 +159,30 @@ TEST(QuestionBox, KeysPointerAndClosingAnswerIt) {
   }
 }
 
+// Shot moved to A and bomb to Z: the player's keys answer, Z no longer
+// decides, and Enter and Escape still do as ever.
+TEST(QuestionBox, ThePlayersShotAndBombKeysAnswerIt) {
+  const struct {
+    const char* what;
+    std::vector<SDL_Event> events;
+    int answer;
+  } cases[] = {
+      {"A, the shot key, presses はい", {key_down(SDL_SCANCODE_A)}, 1},
+      {"A presses the focused いいえ", {key_down(SDL_SCANCODE_RIGHT), key_down(SDL_SCANCODE_A)}, 0},
+      {"Z, the bomb key, answers いいえ", {key_down(SDL_SCANCODE_Z)}, 0},
+      {"X is no key of the layout", {key_down(SDL_SCANCODE_X)}, -2},
+      {"Enter presses the focus", {key_down(SDL_SCANCODE_RETURN)}, 1},
+      {"Escape answers いいえ", {key_down(SDL_SCANCODE_ESCAPE)}, 0},
+  };
+  for (const auto& c : cases) {
+    sdlbk::QuestionState q;
+    q.decide_keys[0] = sdlbk::key_code_for(SDL_SCANCODE_A);
+    q.back_keys[0] = sdlbk::key_code_for(SDL_SCANCODE_Z);
+    for (const SDL_Event& e : c.events) sdlbk::question_event(q, e);
+    EXPECT_EQ(q.answer, c.answer) << c.what;
+  }
+}
+
 // With the check box: down reaches it, a press ticks it, up goes back to
 // the answer that had the focus; the answer itself is still yes or no.
 TEST(QuestionBox, TheRememberBoxIsTickedBesideTheAnswer) {

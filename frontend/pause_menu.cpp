@@ -2,16 +2,21 @@
 // a yes/no question.
 #include "app/game_state.h"
 #include "app/ui_texts.h"
-#include "platform/platform.h"
 #include "frontend/menu_input.h"
-#include "render/menu_pages.h"
-#include "render/overlay_menus.h"
+#include "frontend/overlay_menu_input.h"
+#include "frontend/overlay_menus.h"
+#include "platform/platform.h"
 #include "shooter/run.h"
 
 namespace {
 
+// The item of the main page that asked a question.
+int32_t asking_item(int32_t page) { return page == kPageConfirmTitle ? 2 : 3; }
+
 void main_page(GameState& gs, OverlayMenuState& m) {
   OverlayMenuLocks& locks = m.pause_locks;
+  // Escape as the pause key has its own way (run.cpp): the press that opened the menu is not "back".
+  if (escape_back(gs, locks) && !pressed(gs, gs.input.btn_pause)) return pause_menu_back(gs);
   if (move_cursor(gs, locks, m.pause_cursor, 3)) return;
   if (pressed(gs, gs.input.btn_shot) && locks.decide_lock == 0) {
     play_menu_sound(gs, se_decide);
@@ -36,9 +41,9 @@ void pause_menu_step(GameState& gs) {
     case kPageConfirmTitle:
     case kPageConfirmRestart:
       run_lock_timers(m.pause_locks);
-      // A cancel puts the cursor back on the item that asked.
-      confirmation_step(gs, m.pause_locks, m.pause_page, m.pause_cursor,
-                        m.pause_page == kPageConfirmTitle ? 2 : 3);
+      // A cancel puts the cursor back on the item that asked; "いいえ" leaves it
+      // on 2.
+      confirmation_step(gs, m.pause_locks, m.pause_page, m.pause_cursor, {2, asking_item(m.pause_page)});
       break;
     case kPageLeaveToTitle:
     case kPageRestart:
@@ -49,13 +54,10 @@ void pause_menu_step(GameState& gs) {
   }
 }
 
-void draw_pause_menu(GameState& gs) {
-  static constexpr UiText kItems[3] = {UiText::kPauseResume, UiText::kBackToTitle, UiText::kRestart};
-  const OverlayMenuState& m = gs.overlay_menus;
-  draw_menu_decoration(gs);
-  if (m.pause_page == kPageMain) {
-    draw_menu_page(gs, MenuPage{UiText::kPauseTitle, 210, false, kItems, 3, 260, 40}, m.pause_cursor);
-  } else if (m.pause_page == kPageConfirmTitle || m.pause_page == kPageConfirmRestart) {
-    draw_menu_page(gs, confirmation_page(UiText::kPauseTitle), m.pause_cursor);
-  }
+void pause_menu_back(GameState& gs) {
+  OverlayMenuState& m = gs.overlay_menus;
+  if (m.pause_page == kPageConfirmTitle || m.pause_page == kPageConfirmRestart)
+    return question_back(gs, m.pause_locks, m.pause_page, m.pause_cursor, asking_item(m.pause_page));
+  play_menu_sound(gs, se_cancel);
+  close_pause_menu(gs);
 }
