@@ -6,6 +6,7 @@
 #include "frontend/menu_input.h"
 #include "render/menu_pages.h"
 #include "render/overlay_menus.h"
+#include "render/run_strip.h"
 #include "shooter/music.h"
 
 namespace {
@@ -62,6 +63,7 @@ void draw_game_over_menu(GameState& gs) {
   if (m.game_over_page == kPageMain) {
     draw_menu_page(gs, MenuPage{title, 210, false, practice ? kPracticeItems : kStoryItems, 2, 260, 40},
                    m.game_over_cursor);
+    draw_run_strip(gs, 48, 380, 352);
   } else if (m.game_over_page == kPageConfirmTitle || m.game_over_page == kPageConfirmRestart) {
     draw_menu_page(gs, confirmation_page(title), m.game_over_cursor);
   }

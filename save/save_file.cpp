@@ -60,9 +60,10 @@ bool read_bytes(const char* file, off_t offset, void* out, size_t size) {
 }
 
 bool save_writes_on = true;
+bool run_counted = true;
 
 void write_bytes(const char* file, off_t offset, const void* data, size_t size) {
-  if (!save_writes_on) return;
+  if (!save_writes_enabled()) return;
   const int fd = open_save(file, O_WRONLY);
   if (fd < 0) return;
   // A failed write leaves the value in memory alone, as for a missing file.
@@ -127,10 +128,11 @@ bool file_exists(const char* file) {
 }
 
 void set_save_writes(bool on) { save_writes_on = on; }
-bool save_writes_enabled() { return save_writes_on; }
+void set_run_counted(bool counted) { run_counted = counted; }
+bool save_writes_enabled() { return save_writes_on && run_counted; }
 
 void ensure_file(const char* file) {
-  if (!save_writes_on || file_exists(file)) return;
+  if (!save_writes_enabled() || file_exists(file)) return;
   // Without O_TRUNC, a file that appears meanwhile is never emptied.
   const int fd = open_save(file, O_WRONLY | O_CREAT);
   if (fd >= 0) ::close(fd);
