@@ -102,7 +102,7 @@ void draw_list_hint(const GameState& gs) {
   char hint[160];
   std::snprintf(hint, sizeof hint, practice_text(gs, PracticeText::kListHint), key(kKeyShot), key(kKeySlow),
                 key(kKeyBomb));
-  font_draw_text(50, 455, hint, white(), gs.assets.font[19]);
+  font_draw_text(40, 455, hint, white(), gs.assets.font[19]);
 }
 
 // An ordinary attack's line, in the place of the card line `card` - 10.

@@ -23,7 +23,9 @@ double setup_power(const PracticeSetup& s, int32_t attack) {
 }
 
 int32_t last_start_second(int32_t attack, int32_t character) {
-  return std::max(0, attack_seconds(attack, character, true) - 1);
+  // An attack that begins on its first frame runs out of time as its clock
+  // reaches its last second.
+  return std::max(0, attack_seconds(attack, character, true) - 2);
 }
 
 bool setup_counts(const PracticeSetup& s, int32_t attack) {

@@ -92,9 +92,9 @@ TEST_F(PracticeSetupPageTest, TheRowsChangeWithinTheirLimitsAndTheChoiceIsKept) 
   const int32_t after_a_second = gs->practice_setup.from_second;
   EXPECT_GT(after_a_second, 3) << "held, it goes on";
   hold(key::kRight, 300);
-  EXPECT_EQ(gs->practice_setup.from_second, 69) << "no further than the card's last second";
+  EXPECT_EQ(gs->practice_setup.from_second, 68) << "no further than the card's last second";
   tap(key::kLeft);
-  EXPECT_EQ(gs->practice_setup.from_second, 68);
+  EXPECT_EQ(gs->practice_setup.from_second, 67);
 
   tap(key::kDown);  // speed
   tap(key::kRight);
@@ -115,7 +115,7 @@ TEST_F(PracticeSetupPageTest, TheRowsChangeWithinTheirLimitsAndTheChoiceIsKept) 
   tap_unlocked(key::kZ);
   EXPECT_EQ(gs->menu.menu_screen, kMenuStarting);
   EXPECT_EQ(gs->practice_mode, 1);
-  const PracticeSetup chosen{68, 50, kMostLives, 1, 200};
+  const PracticeSetup chosen{67, 50, kMostLives, 1, 200};
   EXPECT_EQ(gs->practice_setup, chosen);
   EXPECT_EQ(chosen_setup(load_practice_choices(kPracticeChoicesFile), 17), chosen);
 

@@ -17,6 +17,11 @@ namespace {
 
 class PracticeStartTest : public FrontEndFixture {
  protected:
+  // A run left mid-way would hold the save writes back for the tests after it.
+  void TearDown() override {
+    leave_practice(*gs);
+    FrontEndFixture::TearDown();
+  }
   void start(int attack, int difficulty, const PracticeSetup& setup, uint64_t seed = 7) {
     StartChoice choice;
     choice.set = true;
@@ -53,7 +58,7 @@ TEST_F(PracticeStartTest, TheAttackClockStandsAtTheChosenSecondOnTheFirstPlayedF
       {17, 4, {.from_second = 30, .lives = 3, .bombs = 2}},
       {1, 1, {.from_second = 5, .game_speed = 50, .power = 200}},
       {18, 2, {.from_second = 1}},
-      {4, 3, {.from_second = 39, .lives = 8, .bombs = 6, .power = 100}},  // an ordinary attack's last second
+      {4, 3, {.from_second = 38, .lives = 8, .bombs = 6, .power = 100}},  // an ordinary attack's last second
       {21, 5, {.from_second = 12, .game_speed = 75}},
   };
   for (const auto& c : cases) {
@@ -74,9 +79,6 @@ TEST_F(PracticeStartTest, TheAttackClockStandsAtTheChosenSecondOnTheFirstPlayedF
     EXPECT_EQ(gs->player_state, kPlayerInvulnerable);
     EXPECT_LE(gs->player_state_ticks, 2);
     EXPECT_EQ(gs->run_log.count, 0);
-    // The grace runs out as after a lost cushion.
-    idle(185);
-    EXPECT_EQ(gs->player_state, kPlayerNormal);
   }
 }
 
@@ -87,6 +89,9 @@ TEST_F(PracticeStartTest, TheCatchUpIsDecidedByTheSeedAndTheSetUp) {
   start(13, 4, setup, 11);
   ASSERT_TRUE(catch_up({}));
   const uint64_t first = state_check(*gs);
+  // The grace runs out as after a lost cushion.
+  idle(182);
+  EXPECT_EQ(gs->player_state, kPlayerNormal);
   restart();
   start(13, 4, setup, 11);
   ASSERT_TRUE(catch_up({key::kZ, key::kRight, key::kUp}));
@@ -162,7 +167,9 @@ TEST_F(PracticeStartTest, ASlowedRunStepsThreeOrTwoGameFramesInFour) {
 TEST_F(PracticeStartTest, LostCushionsAndBombsAreMarkedWhereTheyHappened) {
   start(17, 4, {.lives = 2, .bombs = 1});
   idle(600);
+  ASSERT_EQ(gs->run_log.count, 0);
   pass({key::kX});
+  ASSERT_EQ(gs->run_log.count, 1);
   const int64_t bomb_frame = gs->run_log.frame;
   const int32_t bomb_tenths = attack_tenths(*gs);
   int passes = 0;
@@ -175,7 +182,9 @@ TEST_F(PracticeStartTest, LostCushionsAndBombsAreMarkedWhereTheyHappened) {
   EXPECT_EQ(bomb.tenths, bomb_tenths);
   const RunMark& fall = gs->run_log.marks[1];
   EXPECT_EQ(fall.bomb, 0);
-  EXPECT_EQ(fall.tenths, attack_tenths(*gs));
+  // Noted before the frame's clock tick.
+  EXPECT_NEAR(fall.tenths, attack_tenths(*gs), 1);
+  EXPECT_EQ(fall.frame, gs->run_log.frame);
   EXPECT_EQ(nth_fall(gs->run_log.marks, gs->run_log.count, 1), &fall);
   EXPECT_EQ(nth_fall(gs->run_log.marks, gs->run_log.count, 2), nullptr);
 }

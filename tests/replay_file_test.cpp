@@ -167,7 +167,7 @@ TEST(ReplayFileTest, DamageKindsSayWhyAFileCannotBeWatched) {
       {"", ReplayFault::kEmpty, 0},
       {"# nothing but a comment\n", ReplayFault::kEmpty, 0},
       {"\n\nseed 4\n", ReplayFault::kNotReplay, 3},
-      {"yose-replay 3\n", ReplayFault::kOtherVersion, 1},
+      {"yose-replay 4\n", ReplayFault::kOtherVersion, 1},
       {head + "0 shot\n", ReplayFault::kCutShort, 0},
       {head + "0 shot\n\n# a note\n10 fire\nend 20\n", ReplayFault::kBadLine, 10},
       {head + "0 shot\nend 5\n", ReplayFault::kNone, 0},

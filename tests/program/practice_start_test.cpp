@@ -12,8 +12,8 @@ TEST_F(ProgramTest, BadPracticeSetUpsStopWithStatus2) {
   } cases[] = {
       {"--start story:2:0 --from 5", "--from, --game-speed, --lives and --bombs are for --start practice:A:D:C"},
       {"--lives 2", "--from, --game-speed, --lives and --bombs are for --start practice:A:D:C"},
-      {"--start practice:17:4:0 --from 70",
-       "--start practice:17:4:0: the start lies past the attack's last second (69)"},
+      {"--start practice:17:4:0 --from 69",
+       "--start practice:17:4:0: the start lies past the attack's last second (68)"},
       {"--start practice:17:4:0 --game-speed 60", "the speed is not 100, 75 or 50"},
       {"--start practice:17:4:0 --lives 0", "the cushions are not 1 to 8"},
       {"--start practice:17:4:0 --bombs 7", "the bombs are not 0 to 6"},
@@ -38,10 +38,11 @@ TEST_F(ProgramTest, ASlowedMidAttackPracticeCountsNothingAndReplaysTheSame) {
   for (const auto& [name, bytes] : saves) write(name, bytes);
 
   // Down to the bottom, held still there; once the run is over, shot now and
-  // then leaves the closing menu for the title, which keeps the replay.
+  // then (held over a game frame of the slowed run) leaves the closing menu
+  // for the title, which keeps the replay.
   std::string script = "seed 5\n0\n40 down\n";
   for (int pass = 6000; pass < 9000; pass += 20)
-    script += std::to_string(pass) + " shot\n" + std::to_string(pass + 1) + "\n";
+    script += std::to_string(pass) + " shot\n" + std::to_string(pass + 3) + "\n";
   write("run.txt", script);
   ASSERT_EQ(run("--windowed --fast --no-draw --start practice:17:4:0 --from 20 --game-speed 50 --lives 3 --bombs 1 "
                 "--input run.txt --frames 9000 --dump-state dump.json"),
