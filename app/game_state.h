@@ -16,12 +16,15 @@
 #include "render/draw_counters.h"
 #include "frontend/overlay_menus.h"
 #include "save/player_options.h"
+#include "save/practice_choices.h"
 #include "save/reached_attacks.h"
 #include "save/save_state.h"
 #include "shooter/behaviours/behaviour_signals.h"
+#include "shooter/clear_summary.h"
 #include "shooter/object_tables.h"
 #include "shooter/player_state.h"
-#include "shooter/clear_summary.h"
+#include "shooter/practice_setup.h"
+#include "shooter/run_log.h"
 #include "shooter/run_state.h"
 
 // Scene states of the main loop.
@@ -41,6 +44,9 @@ struct AutomationState {
   int32_t story_first_attack = 18;  // story runs start at this attack, the ones before it done
   int32_t bullet_peak = 0;          // most bullets at once since the game set-up
   int32_t kept_language = -1;       // with --lang: the language Options.cfg holds
+  int32_t catch_up_ms = -1;         // wall time of the last catch-up to a practice run's chosen second
+  int32_t catch_up_cpu_ms = -1;     // and the processor time it took
+  int32_t catch_up_tenths = -1;     // the attack's clock as the player took over
 };
 
 // The run's counters, the player and the object tables are grouped in the
@@ -69,6 +75,9 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
   int32_t practice_focus = 0;
   int32_t practice_mode = 0;
   int32_t practice_attack = 0;
+  PracticeSetup practice_setup;      // how the next practice run begins
+  PracticeChoices practice_choices;  // Practice.cfg, as the practice list last read it
+  int32_t catching_up = 0;       // 1 while a practice run plays unseen up to its chosen second
   double player_hit_radius = 0.3;
   double player_graze_radius = 50.0;
   double player_magnet_radius = 80.0;
@@ -84,6 +93,7 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
   EncounterState encounter;
   DialogueState dialogue;
   ClearSummary clear_summary;  // for the results screen; not part of play
+  RunLog run_log;              // the run's lost cushions and bombs; not part of play
   OverlayMenuState overlay_menus;
   int32_t backdrop_portrait = 0;  // loaded by the cards that show a portrait behind the playfield
 

@@ -27,6 +27,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "yose: %s\n", error.c_str());
     return 2;
   }
+  if (options.from_fall > 0 &&
+      !nth_fall(replay.marks.data(), static_cast<int32_t>(replay.marks.size()), options.from_fall)) {
+    std::fprintf(stderr, "yose: %s: --from-fall %d: the run lost fewer cushions\n", options.replay_file.c_str(),
+                 options.from_fall);
+    return 2;
+  }
   return run_program(options, options.input_file.empty() ? nullptr : &script,
                      options.replay_file.empty() ? nullptr : &replay);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/file_note.h"
-
+#include "app/game_speed.h"
 #include "app/game_state.h"
 #include "app/input_script.h"
 #include "app/loading_screen.h"
@@ -56,7 +56,8 @@ void run_scene(GameState& gs) {
       encounter_update(gs);
       gs.automation.bullet_peak = std::max(gs.automation.bullet_peak, gs.bullet_count);
       draw_frame(gs);
-      draw_fps(gs.pace, gs.assets);
+      draw_catch_up(gs);
+      draw_fps(gs.pace, gs.assets, run_speed(gs));
       draw_replay_view(gs);
       break;
     default:
@@ -66,8 +67,11 @@ void run_scene(GameState& gs) {
 }
 
 bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool* presented, uint32_t* held) {
-  sample_keys(gs.input, input.key_states, gs.player_options.keys, input.buttons);
-  sample_pad(gs.input, input.pad_bits);
+  // A practice run catching up reads no button.
+  static const uint8_t kNoKeys[256] = {};
+  const bool held_back = gs.catching_up == 1;
+  sample_keys(gs.input, held_back ? kNoKeys : input.key_states, gs.player_options.keys, held_back ? 0 : input.buttons);
+  sample_pad(gs.input, held_back ? 0 : input.pad_bits);
   controls_page_step(gs);
   if (held) *held = held_buttons(gs.input);
   run_scene(gs);
@@ -91,7 +95,7 @@ void main_loop_still_pass(GameState& gs, bool may_sleep) {
   if (gs.func_state == kSceneGame) {
     *still = gs;
     draw_frame(*still);
-    draw_fps(gs.pace, gs.assets);
+    draw_fps(gs.pace, gs.assets, run_speed(gs));
     draw_replay_view(*still);
   }
   draw_file_note(gs);

@@ -7,14 +7,16 @@
 #include "boss/attack_table.h"
 #include "save/player_options.h"
 #include "save/save_layout.h"
+#include "shooter/run_log.h"
 
 const char* const kUsage =
     "usage: yose [--help] [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw] [--seed N]\n"
     "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
     "            [--start story:D:C[:N] | --start practice:A:D:C | --start replays]\n"
+    "            [--from SECONDS] [--game-speed 100|75|50] [--lives N] [--bombs N] (with --start practice)\n"
     "            [--invincible] [--data-dir DIR] [--luminance FILE] [--draw-passes A-B[,C-D]...]\n"
-    "       yose --replay FILE [--speed 1|2|4|8] [--windowed | --fullscreen] [--lang en|ja] [--frames N]\n"
-    "            [--fast] [--no-draw] [--screenshot N:FILE]... [--dump-state FILE] [--data-dir DIR]\n"
+    "       yose --replay FILE [--speed 1|2|4|8] [--from-fall K] [--windowed | --fullscreen] [--lang en|ja]\n"
+    "            [--frames N] [--fast] [--no-draw] [--screenshot N:FILE]... [--dump-state FILE] [--data-dir DIR]\n"
     "--data-dir DIR keeps the save files, Options.cfg, replays/ and screenshots/ in DIR (made if missing)\n"
     "--start: D 1..4 (5: extra cards), C 0 or 1, N the first attack 18..1 or No.M as listed (M = D, D+4, .., D+36)\n";
 
@@ -121,6 +123,7 @@ std::string start_text(const StartChoice& c) {
 
 bool parse_options(int argc, const char* const* argv, Options& out, std::string& error) {
   out = Options{};
+  bool setup_given = false;  // any of --from, --game-speed, --lives, --bombs
   for (int i = 1; i < argc; ++i) {
     const std::string opt = argv[i];
     auto fail = [&](const std::string& why) {
@@ -187,6 +190,21 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       if (v != "1" && v != "2" && v != "4" && v != "8")
         return fail("--speed needs 1, 2, 4 or 8, not '" + excerpt(v) + "'");
       out.speed = static_cast<int32_t>(std::stoi(v));
+    } else if (opt == "--from" || opt == "--game-speed" || opt == "--lives" || opt == "--bombs") {
+      if (!value(v)) return false;
+      if (!parse_count(v, n) || n > 100000) return fail(opt + " needs a whole number, not '" + excerpt(v) + "'");
+      PracticeSetup& s = out.start.setup;
+      int32_t& field = opt == "--from"         ? s.from_second
+                       : opt == "--game-speed" ? s.game_speed
+                       : opt == "--lives"      ? s.lives
+                                               : s.bombs;
+      field = static_cast<int32_t>(n);
+      setup_given = true;
+    } else if (opt == "--from-fall") {
+      if (!value(v)) return false;
+      if (!parse_count(v, n) || n < 1 || n > kMostRunMarks)
+        return fail("--from-fall needs a number from 1, not '" + excerpt(v) + "'");
+      out.from_fall = static_cast<int32_t>(n);
     } else if (opt == "--screenshot") {
       if (!value(v)) return false;
       const size_t colon = v.find(':');
@@ -210,8 +228,18 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
       return false;
     }
   }
-  if (out.speed != 1 && out.replay_file.empty()) {
-    error = "--speed is for watching a --replay";
+  if ((out.speed != 1 || out.from_fall != 0) && out.replay_file.empty()) {
+    error = std::string(out.speed != 1 ? "--speed" : "--from-fall") + " is for watching a --replay";
+    return false;
+  }
+  if (setup_given && out.start.practice_mode != 1) {
+    error = "--from, --game-speed, --lives and --bombs are for --start practice:A:D:C";
+    return false;
+  }
+  if (const char* fault = setup_fault(out.start.setup, out.start.practice_attack, out.start.character);
+      setup_given && *fault) {
+    error = std::string("--start ") + start_text(out.start) + ": " + fault + " (" +
+            std::to_string(last_start_second(out.start.practice_attack, out.start.character)) + ")";
     return false;
   }
   // Nothing is drawn to take a picture of.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shooter/practice_setup.h"
+
 // A run to start at once, skipping the loading screen and the menus.
 struct StartChoice {
   bool set = false;
@@ -14,6 +16,7 @@ struct StartChoice {
   int32_t difficulty = 1;
   int32_t character = 0;
   int32_t story_first_attack = 18;  // below 18 the attacks before it count as done
+  PracticeSetup setup = {};         // practice only
 };
 
 struct Options {
@@ -37,6 +40,7 @@ struct Options {
   std::string replay_file;  // a kept run to watch
   std::string data_dir;     // the folder for the save files and ours beside them; "" to choose it
   int32_t speed = 1;        // game frames a drawn frame while watching it
+  int32_t from_fall = 0;    // with a replay: watch from 3 s before its lost cushion number N (from 1)
   StartChoice start;
   bool start_replays = false;  // --start replays: the replay menu
   struct Screenshot {

@@ -27,7 +27,8 @@ void frame_pacing(PaceState& p, bool may_sleep) {
   p.pace_frame = (p.pace_frame + 1) % 60;
 }
 
-void draw_fps(const PaceState& p, const AssetSlots& a) {
+void draw_fps(const PaceState& p, const AssetSlots& a, int32_t speed_percent) {
+  if (speed_percent != 100) font_draw_format(530, 470, gfx_rgb(255, 220, 120), a.font[9], "%d%%", speed_percent);
   if (p.avg_frame_ms == 0.0) return;
   const double fps = 1000.0 / p.avg_frame_ms;
   const uint32_t colour = fps >= 30.0 ? gfx_rgb(255, 255, 255) : gfx_rgb(89, 89, 255);

@@ -17,5 +17,6 @@ struct PaceState {
 void frame_pacing(PaceState& p, bool may_sleep);
 
 struct AssetSlots;
-// The "%.1f fps" readout of the game scene.
-void draw_fps(const PaceState& p, const AssetSlots& a);
+// The "%.1f fps" readout of the game scene, with the game's speed beside it
+// when a practice run is slowed.
+void draw_fps(const PaceState& p, const AssetSlots& a, int32_t speed_percent);

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,9 +11,9 @@
 
 #include "app/excerpt.h"
 #include "app/file_note.h"
-#include "app/kept_options.h"
 #include "app/focus_pause.h"
 #include "app/game_folders.h"
+#include "app/game_speed.h"
 #include "app/game_state.h"
 #include "app/kept_options.h"
 #include "app/main_loop.h"
@@ -29,6 +30,7 @@
 #include "platform/platform.h"
 #include "save/save_file.h"
 #include "save/save_folder.h"
+#include "shooter/practice_start.h"
 
 namespace {
 
@@ -215,12 +217,21 @@ void pass_buttons(ReplaySession& session, GameState& gs, InputScript* script, in
 // be read sends the player back with the reason.
 void watch_chosen_replay(ReplaySession& session, GameState& gs) {
   std::string path, error;
-  if (!take_watch_request(path)) return;
+  int32_t fall = 0;
+  if (!take_watch_request(path, fall)) return;
   Replay replay;
   ReplayDamage damage;
   if (!load_replay(path, replay, error, &damage)) return open_replay_menu(gs, replay_damage_text(gs, damage));
   start_watching(session, gs, replay, path);
   session.from_menu = true;
+  if (fall > 0) watch_before_fall(session, gs, fall);
+}
+
+// Game frames for the coming drawn frame: a catch-up batch, what the watch
+// asks for, or at a slowed speed now and then none.
+int game_frames_this_pass(ReplaySession& session, const GameState& gs, SlowPace& slow) {
+  if (const int batch = catch_up_passes(gs)) return batch;
+  return session.watching ? watch_passes(session) : slowed_passes(gs, slow);
 }
 
 }  // namespace
@@ -268,6 +279,8 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
   set_replay_folder(session.folder);
   if (replay) {
     start_watching(session, gs, *replay, options.replay_file, options.speed);
+    // main() has made sure the run lost that many cushions.
+    if (options.from_fall > 0) watch_before_fall(session, gs, options.from_fall);
   } else if (options.start.set) {
     quick_start(gs, options.start);
   } else if (options.start_replays) {
@@ -277,13 +290,18 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
   int64_t passes = 0;
   bool matched = true, going = true;
   FocusPause focus;
+  SlowPace slow;
+  bool was_catching_up = false;
+  int32_t catch_up_began = 0;
+  std::clock_t catch_up_cpu_began = 0;
   uint8_t keys[256];
   while (going && !quit_signalled && sys_pump() == 0) {
     if (session.watching) watching_buttons(session, gs, script, passes);
-    // A watched replay runs several game frames a drawn frame, or none while
-    // paused; a paused frame is still drawn and counted as a pass, so --frames
-    // ends a paused watch too.
-    const int count = session.watching ? watch_passes(session) : 1;
+    // A watched replay or a catch-up runs several game frames a drawn frame;
+    // a paused watch or a slowed run now and then none, and its frame is still
+    // drawn and counted as a pass, so --frames ends a paused watch too.
+    const int count = game_frames_this_pass(session, gs, slow);
+    const bool catching_up = gs.catching_up == 1;
     if (count == 0) {
       if ((options.frames >= 0 && passes >= options.frames) || gfx_clear() != 0) break;
       if (!options.no_draw) gfx_set_drawing(1);
@@ -326,8 +344,19 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
         going = false;
       }
       if (!session.watching) watch_chosen_replay(session, gs);
-      if (!session.watching) break;
+      if (!session.watching && !catching_up) break;
     }
+    // Timed from the end of the run's set-up to the first frame the player plays.
+    if (!was_catching_up && gs.catching_up == 1) {
+      catch_up_began = sys_now_ms();
+      catch_up_cpu_began = std::clock();
+    }
+    if (was_catching_up && gs.catching_up == 0) {
+      gs.automation.catch_up_ms = sys_now_ms() - catch_up_began;
+      gs.automation.catch_up_tenths = attack_tenths(gs);
+      gs.automation.catch_up_cpu_ms = static_cast<int32_t>((std::clock() - catch_up_cpu_began) * 1000 / CLOCKS_PER_SEC);
+    }
+    was_catching_up = gs.catching_up == 1;
   }
   if (!options.no_draw) gfx_set_drawing(1);
 

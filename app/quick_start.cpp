@@ -42,6 +42,7 @@ void quick_start(GameState& gs, const StartChoice& choice) {
   choose_player_character(gs, choice.character);
   gs.practice_mode = choice.practice_mode;
   gs.practice_attack = choice.practice_attack;
+  gs.practice_setup = choice.setup;
   gs.automation.story_first_attack = choice.story_first_attack;
   gs.func_state = kSceneGameSetUp;
 }

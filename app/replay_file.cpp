@@ -19,8 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kHeaderKeys[] = {"run", "seed", "invincible", "tables", "holds"};
+// The first kHeaderCount are needed; "practice" may follow them.
+const char* const kHeaderKeys[] = {"run", "seed", "invincible", "tables", "holds", "practice"};
 constexpr int kHeaderCount = 5;
+constexpr int kPracticeKey = 5;
 
 const char* const kDifficultyNames[] = {"", "easy", "normal", "hard", "lunatic", "extra"};
 const char* const kEndingNames[] = {"", "cleared", "lost", "left"};
@@ -61,6 +63,16 @@ std::string read_header(int key, std::istringstream& words, Replay& out) {
       if (!read_numbers(words, 4, 1, n)) return "'tables' needs four toggles, each 0 or 1";
       for (int t = 0; t < 4; ++t) out.tables[t] = static_cast<int32_t>(n[t]);
       return "";
+    case kPracticeKey: {
+      if (out.version < 3 || out.run.practice_mode != 1)
+        return "only a practice run of version 3 on has a 'practice' line";
+      if (!read_numbers(words, 5, 1000, n)) return "'practice' needs the start, speed, cushions, bombs and power";
+      PracticeSetup& s = out.run.setup;
+      s = {static_cast<int32_t>(n[0]), static_cast<int32_t>(n[1]), static_cast<int32_t>(n[2]),
+           static_cast<int32_t>(n[3]), static_cast<int32_t>(n[4])};
+      const char* fault = setup_fault(s, out.run.practice_attack, out.run.character);
+      return *fault ? std::string("'practice': ") + fault : "";
+    }
     default:
       if (!read_numbers(words, kButtonCount, INT32_MAX, n))
         return "'holds' needs " + std::to_string(kButtonCount) + " frame counts";
@@ -71,6 +83,17 @@ std::string read_header(int key, std::istringstream& words, Replay& out) {
 
 // The file names this game gives: the part before the counter, and the counter.
 const std::regex kOwnName(R"((\d{8}-\d{6}-(?:story|practice)-[a-z]+-[AB](?:-(?:card|attack)\d\d)?)(?:-(\d{1,4}))?\.replay)");
+
+// "fall|bomb FRAME ATTACK TENTHS", after the checks.
+std::string read_mark(bool bomb, std::istringstream& words, Replay& out) {
+  int64_t n[3];
+  if (out.version < 3) return std::string("a replay before version 3 has no marks");
+  if (!read_numbers(words, 3, INT32_MAX, n) || n[1] < 1 || n[1] > 23)
+    return std::string("a mark needs its frame, the attack (1 to 23) and the tenths of its second");
+  if (!out.marks.empty() && n[0] < out.marks.back().frame) return std::string("the marks are not in frame order");
+  out.marks.push_back({n[0], static_cast<int32_t>(n[1]), static_cast<int32_t>(n[2]), bomb ? 1 : 0});
+  return std::string();
+}
 
 // A line after the header: the end, a check value or a change of buttons.
 std::string read_frame_line(const std::string& first, std::istringstream& words, Replay& out, bool& ended) {
@@ -99,6 +122,8 @@ std::string read_frame_line(const std::string& first, std::istringstream& words,
     return std::string();
   }
   if (out.result.ending != RunEnding::kUnknown) return std::string("only the 'end' line may follow the 'result' line");
+  if (first == "fall" || first == "bomb") return read_mark(first == "bomb", words, out);
+  if (!out.marks.empty()) return std::string("only marks and the 'result' line may follow a mark");
   if (first != "check") return read_button_entry(first, words, out.inputs, kButtonCount);
   uint64_t value;
   std::string hex;
@@ -126,6 +151,12 @@ std::string replay_text(const Replay& r) {
   text += "\nholds";
   for (const int32_t hold : r.holds) add_number(hold);
   text += '\n';
+  if (r.version >= 3 && r.run.practice_mode == 1) {
+    const PracticeSetup& s = r.run.setup;
+    text += "practice";
+    for (const int32_t value : {s.from_second, s.game_speed, s.lives, s.bombs, s.power}) add_number(value);
+    text += '\n';
+  }
   // Inputs and checks in frame order, an input before a check of its frame.
   size_t i = 0, c = 0;
   char check[64];
@@ -138,6 +169,11 @@ std::string replay_text(const Replay& r) {
       text += check;
       ++c;
     }
+  }
+  for (const RunMark& m : r.version >= 3 ? r.marks : std::vector<RunMark>{}) {
+    text += m.bomb ? "bomb" : "fall";
+    for (const int64_t value : {m.frame, int64_t{m.attack}, int64_t{m.tenths}}) add_number(value);
+    text += '\n';
   }
   if (r.version >= 2)
     text += std::string("result ") + kEndingNames[static_cast<int>(r.result.ending)] + " " +
@@ -167,7 +203,7 @@ bool parse_replay(const std::string& text, const std::string& file_name, Replay&
                   ReplayDamage* damage) {
   out = Replay{};
   bool versioned = false, ended = false;
-  bool have[kHeaderCount] = {};
+  bool have[kPracticeKey + 1] = {};
   const bool read = read_entries(text, file_name, error, [&](const std::string& first, std::istringstream& words) {
     if (!versioned) {
       std::string version, extra;
@@ -181,8 +217,8 @@ bool parse_replay(const std::string& text, const std::string& file_name, Replay&
       return std::string();
     }
     if (ended) return std::string("nothing may follow the 'end' line");
-    const int key = static_cast<int>(std::find(kHeaderKeys, kHeaderKeys + kHeaderCount, first) - kHeaderKeys);
-    if (key < kHeaderCount) {
+    const int key = static_cast<int>(std::find(kHeaderKeys, kHeaderKeys + kPracticeKey + 1, first) - kHeaderKeys);
+    if (key <= kPracticeKey) {
       if (have[key]) return "a second '" + first + "' line";
       have[key] = true;
       return read_header(key, words, out);

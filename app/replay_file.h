@@ -8,8 +8,13 @@
 //   invincible 0|1                   --invincible was on
 //   tables B S I E                   slot-search toggles of the four tables
 //   holds U D L R SHOT BOMB SLOW SKIP PAUSE   frames each button had been held
+//   practice FROM SPEED LIVES BOMBS POWER   how a practice run began (version 3
+//                                    on; without it, as practice always began)
 //   FRAME [BUTTON ...]               from this frame on exactly these are held
 //   check FRAME HEX                  the state's check value after this frame
+//   fall|bomb FRAME ATTACK TENTHS    a lost cushion or a bomb: its frame, the
+//                                    attack and the attack's clock (version 3
+//                                    on, after the checks, in frame order)
 //   result ENDING ATTACK SCORE       how the run ended (cleared, lost or left),
 //                                    the attack it reached and its score;
 //                                    version 2 on, just before the end
@@ -24,8 +29,11 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "shooter/run_log.h"
 
-inline constexpr int kReplayVersion = 2;  // version 1 files, without a result, still play
+// Version 1 files, without a result, and version 2, without a practice
+// set-up and marks, still play.
+inline constexpr int kReplayVersion = 3;
 inline constexpr int kCheckEvery = 60;  // frames between check values
 inline constexpr size_t kReplaysKept = 50;
 // The folder of kept replays, beside the save files.
@@ -54,6 +62,7 @@ struct Replay {
   int32_t holds[kButtonCount] = {};
   std::vector<InputScript::Entry> inputs;  // changes of the held buttons
   std::vector<ReplayCheck> checks;
+  std::vector<RunMark> marks;  // lost cushions and bombs, in frame order
   ReplayResult result;
   int64_t frames = 0;
 };

@@ -37,6 +37,7 @@ void begin_recording(ReplaySession& s, GameState& gs) {
   r.run.difficulty = gs.difficulty;
   r.run.character = gs.character;
   r.run.story_first_attack = gs.practice_mode == 1 ? 18 : gs.automation.story_first_attack;
+  r.run.setup = gs.practice_mode == 1 ? gs.practice_setup : PracticeSetup{};
   r.invincible = gs.automation.invincible;
   for (int t = 0; t < 4; ++t) r.tables[t] = *table_toggles(gs, t);
   button_holds(gs.input, r.holds);
@@ -59,6 +60,7 @@ void note_result(ReplayResult& seen, const GameState& gs) {
 ReplayStep finish_recording(ReplaySession& s, const GameState& gs, std::string& message) {
   s.recording = false;
   s.replay.frames = s.frame + 1;
+  s.replay.marks.assign(gs.run_log.marks, gs.run_log.marks + gs.run_log.count);
   ReplayResult& result = s.replay.result;
   result = s.last_seen;
   if (result.ending != RunEnding::kCleared) result.ending = gs.game_over == 1 ? RunEnding::kLost : RunEnding::kLeft;
@@ -133,6 +135,7 @@ void start_watching(ReplaySession& s, GameState& gs, const Replay& replay, const
   s.from_menu = false;
   s.recording = false;
   s.speed = speed;
+  s.seek_frame = -1;
   s.paused = s.step = s.seeking = s.keys_seen = false;
   s.last_attack = -1;
   s.snapshots.clear();
@@ -161,6 +164,7 @@ void watch_buttons(ReplaySession& s, GameState& gs, uint32_t held) {
 }
 
 int watch_passes(ReplaySession& s) {
+  if (s.seek_frame > s.frame) return static_cast<int>(std::min<int64_t>(kSeekBatch, s.seek_frame - s.frame));
   if (s.seeking) return kSeekBatch;
   if (!s.paused) return s.speed;
   const bool step = s.step;
@@ -183,6 +187,22 @@ void jump_on(ReplaySession& s, GameState& gs) {
     }
   }
   s.seeking = true;
+}
+
+void seek_to_frame(ReplaySession& s, GameState& gs, int64_t frame) {
+  const ReplaySnapshot* from = nullptr;
+  for (const ReplaySnapshot& snap : s.snapshots)
+    if (snap.frame <= frame) from = &snap;
+  if (frame < s.frame && from) restore_snapshot(s, gs, *from);
+  s.seek_frame = frame;
+}
+
+bool watch_before_fall(ReplaySession& s, GameState& gs, int32_t k) {
+  const std::vector<RunMark>& marks = s.replay.marks;
+  const RunMark* fall = nth_fall(marks.data(), static_cast<int32_t>(marks.size()), k);
+  if (!fall) return false;
+  seek_to_frame(s, gs, std::max<int64_t>(0, fall->frame - kWatchBeforeFall * 60));
+  return true;
 }
 
 void replay_before_pass(ReplaySession& s, GameState& gs) {
@@ -236,6 +256,7 @@ ReplayStep replay_after_pass(ReplaySession& s, GameState& gs, uint32_t held, std
 
 void stop_watching(ReplaySession& s, GameState& gs, const std::string& message) {
   s.watching = false;
+  s.seek_frame = -1;
   s.seeking = false;
   s.snapshots.clear();
   gs.replay_view = ReplayView{};

@@ -42,7 +42,8 @@ struct ReplaySession {
   // Watching: the speed, pausing, and jumps between attacks.
   int32_t speed = 1;
   bool paused = false, step = false;
-  bool seeking = false;  // playing on undrawn to the next attack's start
+  bool seeking = false;     // playing on undrawn to the next attack's start
+  int64_t seek_frame = -1;  // playing on undrawn to this frame
   int32_t last_attack = -1;
   uint32_t buttons_before = 0;  // the player's buttons at the last look, for presses
   bool keys_seen = false;       // a button held as the watching starts is no press
@@ -68,6 +69,15 @@ int watch_passes(ReplaySession& s);
 // restored, the watching goes on from it. Right: on to the next attack.
 void jump_back(ReplaySession& s, GameState& gs);
 void jump_on(ReplaySession& s, GameState& gs);
+
+// The watching goes on from `frame`: from the last snapshot before it when
+// it lies behind, then played on undrawn up to it.
+void seek_to_frame(ReplaySession& s, GameState& gs, int64_t frame);
+// Seconds before a lost cushion a watch of it begins.
+inline constexpr int64_t kWatchBeforeFall = 3;
+// Seeks to kWatchBeforeFall s before the replay's lost cushion number `k`
+// (from 1); false when it has fewer.
+bool watch_before_fall(ReplaySession& s, GameState& gs, int32_t k);
 
 // Before a pass. At a run's set-up, seeds the generator for the run.
 void replay_before_pass(ReplaySession& s, GameState& gs);

@@ -42,6 +42,7 @@ constexpr Entry kTexts[] = {
     {"%lld行目が壊れています", "damaged at line %lld"},
     {"この記録を保存できませんでした", "The replay could not be kept"},
     {"この記録を削除できませんでした", "The replay could not be deleted"},
+    {"%d:%02dから %d%% 座布団%d ネタ%d", "from %d:%02d %d%% cushions %d bombs %d"},
 };
 static_assert(sizeof kTexts / sizeof kTexts[0] == static_cast<int>(ReplayText::kCount));
 

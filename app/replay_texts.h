@@ -41,6 +41,7 @@ enum class ReplayText {
   kFaultLineFormat,  // "%lld": the first bad line
   kKeepFailed,
   kDeleteFailed,
+  kSetUpFormat,  // "%d:%02d %d%% %d %d": a practice's start, speed, cushions and bombs
   kCount,
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/game_speed.h"
 #include "app/game_state.h"
 #include "frontend/screens.h"
 
@@ -29,6 +30,23 @@ struct JsonObject {
   }
   std::string close() { return text + "\n}\n"; }
 };
+
+std::string tenths_text(int32_t tenths) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%d.%d", tenths / 10, tenths % 10);
+  return buffer;
+}
+
+// The run's lost cushions as [attack, second].
+std::string falls_json(const RunLog& log) {
+  std::string text = "[";
+  for (int32_t i = 0; i < log.count; ++i) {
+    const RunMark& m = log.marks[i];
+    if (m.bomb) continue;
+    text += (text.size() > 1 ? ", [" : "[") + std::to_string(m.attack) + ", " + tenths_text(m.tenths) + "]";
+  }
+  return text + "]";
+}
 
 // Each button's key codes, by the button's name in Options.cfg.
 std::string keys_json(const PlayerOptions& o) {
@@ -84,6 +102,12 @@ std::string state_dump_json(const GameState& gs, int64_t passes) {
   j.add("boss_x", boss.x);
   j.add("boss_y", boss.y);
   j.add("time_left", boss.time_left);
+  j.add_raw("attack_second", tenths_text(attack_tenths(gs)));
+  j.add("game_speed", run_speed(gs));
+  j.add_raw("falls", falls_json(gs.run_log));
+  j.add("catch_up_ms", gs.automation.catch_up_ms);
+  j.add("catch_up_cpu_ms", gs.automation.catch_up_cpu_ms);
+  j.add_raw("catch_up_second", gs.automation.catch_up_tenths < 0 ? "null" : tenths_text(gs.automation.catch_up_tenths));
   j.add("spells_left", boss.spells_left);
   j.add("attacks_done", boss.attacks_done);
   j.add("finished", boss.finished);

@@ -75,6 +75,7 @@ constexpr Table kJapanese = {
     {UiText::kOrdinaryNumber, "演目"},
     {UiText::kOrdinaryName, "通常攻撃 その"},
     {UiText::kOrdinaryBelow, "↓ 通常攻撃も練習できます"},
+    {UiText::kCatchingUp, "選んだ秒まで進めています"},
 
     {UiText::kPlayCount, "総プレイ回数　"},
     {UiText::kPlayTime, "プレイ時間　"},
@@ -194,6 +195,7 @@ constexpr Table kEnglish = {
     {UiText::kOrdinaryNumber, "#"},
     {UiText::kOrdinaryName, "Ordinary attack "},
     {UiText::kOrdinaryBelow, "↓ The ordinary attacks follow the cards"},
+    {UiText::kCatchingUp, "Playing on to the chosen second"},
 
     {UiText::kPlayCount, "Shows played  "},
     {UiText::kPlayTime, "Time on stage  "},
@@ -325,6 +327,7 @@ constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kOrdinaryNumber, {10, 62, "18"}},
     {UiText::kOrdinaryName, {10, 380, "8"}},
     {UiText::kOrdinaryBelow, {10, 580, ""}},
+    {UiText::kCatchingUp, {10, 336, ""}},
 
     {UiText::kPlayCount, {7, 410, "99999"}},
     {UiText::kPlayTime, {7, 410, "9999:59:59"}},

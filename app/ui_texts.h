@@ -73,6 +73,7 @@ enum class UiText : int32_t {
   kOrdinaryNumber,
   kOrdinaryName,
   kOrdinaryBelow,
+  kCatchingUp,
 
   // Records: labels that a number follows, and the page hint.
   kPlayCount,

@@ -24,6 +24,7 @@ const Screen* screen_of(int32_t menu_screen) {
   static constexpr Screen kPractice{spell_practice_input, draw_spell_practice};
   static constexpr Screen kReplays{replay_menu_input, draw_replay_menu};
   static constexpr Screen kResults{results_input, draw_results};
+  static constexpr Screen kPracticeSetup{practice_setup_input, draw_practice_setup};
   switch (menu_screen) {
     case kMenuMain: return &kMain;
     case kMenuDifficulty: return &kDifficulty;
@@ -33,6 +34,7 @@ const Screen* screen_of(int32_t menu_screen) {
     case kMenuPractice: return &kPractice;
     case kMenuReplays: return &kReplays;
     case kMenuResults: return &kResults;
+    case kMenuPracticeSetup: return &kPracticeSetup;
     default: return nullptr;
   }
 }

@@ -5,6 +5,8 @@
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
+#include "save/practice_choices.h"
+#include "save/reached_attacks.h"
 #include "save/records.h"
 #include "save/save_folder.h"
 
@@ -31,6 +33,7 @@ void choose(GameState& gs) {
       read_spell_histories(s);
       read_practice_unlock(s);
       gs.reached = load_reached_attacks(beside_saves(kReachedFile).c_str());
+      gs.practice_choices = load_practice_choices(beside_saves(kPracticeChoicesFile).c_str());
       m.menu_screen = kMenuPractice;
       break;
     case 3:

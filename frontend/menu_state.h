@@ -12,6 +12,7 @@ struct MenuState {
   int32_t list_cursor = 1;
   int32_t side = 1;  // 1 = A, 2 = B
   int32_t editing = 0;
+  int32_t setup_row = 1;  // the practice set-up page's row
   int32_t title_slide = 0;  // 0 shown, 1 leaving upward, 2 coming back, 3 hidden
   int32_t title_slide_offset = 0;
 };

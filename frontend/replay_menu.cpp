@@ -1,8 +1,12 @@
 // Screen 9: the kept replays, newest first, ten rows at a time. Deciding on
 // a row watches it; slow asks to keep it out of the rotation, skip to delete
-// it, each with a yes/no question (editing 1 or 2, side 1 yes, 2 no).
+// it, each with a yes/no question (editing 1 or 2, side 1 yes, 2 no). Right
+// on a run that lost cushions picks one of them (editing 3, list_cursor the
+// fall, side 1 to watch from 3 s before it, 2 to practise its attack from 5 s
+// before it at the speed last chosen for it).
 // The rows live beside GameState, not in it: they are built from the folder
 // when the screen opens, and the state a watched replay copies stays small.
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +15,7 @@
 
 #include "app/game_state.h"
 #include "app/replay_list.h"
+#include "app/practice_texts.h"
 #include "app/replay_texts.h"
 #include "app/ui_texts.h"
 #include "frontend/key_names.h"
@@ -18,6 +23,8 @@
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
+#include "save/practice_choices.h"
+#include "save/save_folder.h"
 #include "save/save_layout.h"
 
 namespace {
@@ -33,6 +40,7 @@ struct ReplayMenu {
   std::vector<std::string> lines;  // what each row shows, made once per opening
   std::string message;             // the outcome of the last keep, delete or watch
   std::string watch_request;       // the path to watch, for the main loop to take
+  int32_t watch_fall = 0;          // and the fall to watch it from
 };
 
 ReplayMenu& menu() {
@@ -46,6 +54,18 @@ std::string attack_text(const GameState& gs, int attack, int difficulty) {
   const int number = card_list_number(attack, difficulty);
   return number > 0 ? replay_text_with_number(gs, ReplayText::kCardFormat, number)
                     : replay_text_with_number(gs, ReplayText::kAttackFormat, attack);
+}
+
+int fall_count(const Replay& r) {
+  int count = 0;
+  for (const RunMark& m : r.marks) count += m.bomb == 0;
+  return count;
+}
+
+std::string format_fall_count(const GameState& gs, int falls) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, practice_text(gs, PracticeText::kFallsCountFormat), falls);
+  return buffer;
 }
 
 }  // namespace
@@ -65,7 +85,14 @@ std::string replay_row_line(const GameState& gs, const ReplayRow& row) {
   const bool practice = r.run.practice_mode == 1;
   line += std::string(replay_text_for(gs, practice ? ReplayText::kPractice : ReplayText::kStory)) + " " +
           difficulty_name(gs, r.run.difficulty) + " " + character_name(gs, r.run.character + 1);
-  if (practice) line += " " + attack_text(gs, r.run.practice_attack, r.run.difficulty);
+  if (practice) {
+    line += " " + attack_text(gs, r.run.practice_attack, r.run.difficulty);
+    const PracticeSetup& s = r.run.setup;
+    char setup[96];
+    std::snprintf(setup, sizeof setup, replay_text_for(gs, ReplayText::kSetUpFormat), s.from_second / 60,
+                  s.from_second % 60, s.game_speed, s.lives, s.bombs);
+    if (!setup_counts(s, r.run.practice_attack)) line.append(" ").append(setup);
+  }
   static constexpr ReplayText kEndings[] = {ReplayText::kCleared, ReplayText::kCleared, ReplayText::kLost,
                                             ReplayText::kLeft};
   if (r.result.ending != RunEnding::kUnknown) {
@@ -74,6 +101,7 @@ std::string replay_row_line(const GameState& gs, const ReplayRow& row) {
     if (r.result.ending != RunEnding::kCleared) line += " " + attack_text(gs, r.result.attack, r.run.difficulty);
     line.append("  ").append(replay_text_with_number(gs, ReplayText::kScoreFormat, r.result.score));
   }
+  if (const int falls = fall_count(r)) line.append("  ").append(format_fall_count(gs, falls));
   const int64_t seconds = r.frames / 60;
   char length[32];
   std::snprintf(length, sizeof length, "  %lld:%02lld", static_cast<long long>(seconds / 60),
@@ -119,6 +147,73 @@ void question_input(GameState& gs) {
   }
 }
 
+constexpr int32_t kFallPicker = 3;
+constexpr int32_t kPractiseBeforeFall = 5;  // seconds
+
+const RunMark& picked_fall(const GameState& gs) {
+  const Replay& r = menu().rows[gs.menu.cursor - 1].replay;
+  return *nth_fall(r.marks.data(), static_cast<int32_t>(r.marks.size()), gs.menu.list_cursor);
+}
+
+// The attack of the picked fall, practised from 5 s before it with the
+// set-up last chosen for it.
+void practise_fall(GameState& gs) {
+  const Replay& r = menu().rows[gs.menu.cursor - 1].replay;
+  const RunMark& fall = picked_fall(gs);
+  gs.practice_choices = load_practice_choices(beside_saves(kPracticeChoicesFile).c_str());
+  gs.difficulty = r.run.difficulty;
+  choose_player_character(gs, r.run.character);
+  gs.practice_mode = 1;
+  gs.practice_attack = fall.attack;
+  gs.practice_setup = chosen_setup(gs.practice_choices, fall.attack);
+  gs.practice_setup.from_second =
+      std::clamp(fall.tenths / 10 - kPractiseBeforeFall, 0, last_start_second(fall.attack, gs.character));
+  gs.menu.menu_screen = kMenuStarting;
+}
+
+void fall_picker_input(GameState& gs) {
+  MenuState& s = gs.menu;
+  if (move_vertical(gs, s.side, 2)) return;
+  const int32_t falls = fall_count(menu().rows[s.cursor - 1].replay);
+  for (const auto& [button, delta] : {std::pair{gs.input.btn_left, -1}, std::pair{gs.input.btn_right, 1}}) {
+    if (!move_pressed(gs, button)) continue;
+    play_menu_sound(gs, se_choose);
+    s.list_cursor = wrap_cursor(s.list_cursor, delta, falls);
+    s.move_lock = 1;
+    return;
+  }
+  if (decide_pressed(gs)) {
+    accept_decide(gs);
+    s.editing = 0;
+    if (s.side == 2) return practise_fall(gs);
+    menu().watch_request = menu().rows[s.cursor - 1].path;
+    menu().watch_fall = s.list_cursor;
+  } else if (cancel_pressed(gs)) {
+    accept_cancel(gs);
+    s.editing = 0;
+  }
+}
+
+void draw_fall_picker(const GameState& gs, const Replay& r) {
+  const MenuState& s = gs.menu;
+  const int font = gs.assets.font[10];
+  const RunMark& fall = picked_fall(gs);
+  gfx_box(100, 170, 540, 330, gfx_rgb(0, 0, 0), 1);
+  char line[96];
+  std::snprintf(line, sizeof line, practice_text(gs, PracticeText::kFallFormat), fall.attack, fall.tenths / 10,
+                fall.tenths % 10);
+  const std::string picked = "← " + std::to_string(s.list_cursor) + "/" + std::to_string(fall_count(r)) + "  " +
+                             line + " →";
+  font_draw_text(120, 185, picked.c_str(), white(), font);
+  font_draw_text(140, 225, practice_text(gs, PracticeText::kFallWatch), s.side == 1 ? yellow() : grey(), font);
+  font_draw_text(140, 255, practice_text(gs, PracticeText::kFallPractise), s.side == 2 ? yellow() : grey(), font);
+  const auto key = [&](int button) { return button_key_name(gs.player_options, button); };
+  char hint[200];
+  std::snprintf(hint, sizeof hint, practice_text(gs, PracticeText::kFallHint), key(kKeyLeft), key(kKeyRight),
+                key(kKeyUp), key(kKeyDown), key(kKeyShot), key(kKeyBomb));
+  font_draw_text(110, 300, hint, white(), gothic_font_fitting(gs.assets, hint, 420));
+}
+
 }  // namespace
 
 void set_replay_folder(const std::string& folder) { menu().folder = folder; }
@@ -137,11 +232,13 @@ int replay_menu_rows() { return static_cast<int>(menu().rows.size()); }
 
 bool replay_menu_has_message() { return !menu().message.empty(); }
 
-bool take_watch_request(std::string& path) {
+bool take_watch_request(std::string& path, int32_t& fall) {
   std::string& request = menu().watch_request;
   if (request.empty()) return false;
   path.swap(request);
   request.clear();
+  fall = menu().watch_fall;
+  menu().watch_fall = 0;
   return true;
 }
 
@@ -149,6 +246,7 @@ void replay_menu_input(GameState& gs) {
   MenuState& s = gs.menu;
   ReplayMenu& m = menu();
   advance_menu_locks(s);
+  if (s.editing == kFallPicker) return fall_picker_input(gs);
   if (s.editing != 0) return question_input(gs);
   const int count = static_cast<int>(m.rows.size());
   if (count > 0 && move_vertical(gs, s.cursor, count)) return;
@@ -168,6 +266,13 @@ void replay_menu_input(GameState& gs) {
     } else {
       m.message = replay_damage_text(gs, row.damage);
     }
+  } else if (row.damage.fault == ReplayFault::kNone && fall_count(row.replay) > 0 &&
+             move_pressed(gs, gs.input.btn_right)) {
+    play_menu_sound(gs, se_choose);
+    s.move_lock = 1;
+    s.editing = kFallPicker;
+    s.list_cursor = 1;
+    s.side = 1;
   } else if ((pressed(gs, gs.input.btn_slow) && !row.kept) || pressed(gs, gs.input.btn_skip)) {
     accept_decide(gs);
     s.editing = pressed(gs, gs.input.btn_skip) ? 2 : 1;
@@ -199,6 +304,7 @@ void draw_replay_menu(const GameState& gs) {
   std::snprintf(help, sizeof help, replay_text_for(gs, ReplayText::kMenuHelp), key(kKeyShot), key(kKeyBomb),
                 key(kKeySlow), key(kKeySkip));
   font_draw_text(40, 440, help, white(), font);
+  if (s.editing == kFallPicker) return draw_fall_picker(gs, m.rows[s.cursor - 1].replay);
   if (s.editing == 0) return;
   gfx_box(120, 180, 520, 290, gfx_rgb(0, 0, 0), 1);
   font_draw_text(140, 200, replay_text_for(gs, s.editing == 1 ? ReplayText::kAskKeep : ReplayText::kAskDelete), white(),

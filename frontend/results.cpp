@@ -10,6 +10,7 @@
 #include "frontend/screens.h"
 #include "platform/platform.h"
 #include "render/number.h"
+#include "render/run_strip.h"
 
 namespace {
 
@@ -73,5 +74,6 @@ void draw_results(const GameState& gs) {
   draw_row(gs, 6, UiText::kResultsTime, time);
   if (c.new_best == 1)
     font_draw_text(kValueX, row_y(7), ui_text(gs, UiText::kResultsNewBest), yellow(), gs.assets.font[7]);
+  draw_run_strip(gs, kLabelX, 395, 400);
   font_draw_text(kLabelX, 450, keys_hint(gs, UiText::kResultsHint).c_str(), white(), gs.assets.font[19]);
 }

@@ -21,6 +21,7 @@ enum MenuScreen : int32_t {
   kMenuPractice = 8,
   kMenuReplays = 9,
   kMenuResults = 10,
+  kMenuPracticeSetup = 11,
 };
 
 void main_menu_input(GameState& gs);
@@ -34,6 +35,12 @@ void draw_character_select(const GameState& gs);
 
 void spell_practice_input(GameState& gs);
 void draw_spell_practice(const GameState& gs);
+
+// The set-up page of the attack chosen on the practice list
+// (gs.practice_attack, difficulty and character set), on its last set-up.
+void open_practice_setup(GameState& gs);
+void practice_setup_input(GameState& gs);
+void draw_practice_setup(const GameState& gs);
 
 void records_input(GameState& gs);
 void draw_records(const GameState& gs);
@@ -53,8 +60,9 @@ int replay_menu_rows();
 // The replay menu shows a message (a failed keep or delete, a damaged file,
 // a watch that no longer matched).
 bool replay_menu_has_message();
-// The replay the player chose to watch, once.
-bool take_watch_request(std::string& path);
+// The replay the player chose to watch, once, and the lost cushion (from 1)
+// to watch it from 3 s before; 0 to watch it from its start.
+bool take_watch_request(std::string& path, int32_t& fall);
 
 // After a story clear, before the main menu.
 void results_input(GameState& gs);

@@ -9,7 +9,9 @@
 
 #include "app/game_state.h"
 #include "app/game_texts.h"
+#include "app/practice_texts.h"
 #include "app/ui_texts.h"
+#include "frontend/key_names.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -76,16 +78,35 @@ CardView view_card(const GameState& gs, int row, int card, int side) {
   return v;
 }
 
-void start_card(GameState& gs) {
+// The card under the cursor, its difficulty and character, when it may be
+// started: shot starts it as practice always began, slow opens its set-up page.
+bool choose_card(GameState& gs) {
   MenuState& m = gs.menu;
   // A card not yet met cannot start: the cancel sound says so.
-  if (!view_card(gs, m.cursor, m.list_cursor, m.side).available) return play_menu_sound(gs, se_cancel);
+  if (!view_card(gs, m.cursor, m.list_cursor, m.side).available) {
+    play_menu_sound(gs, se_cancel);
+    return false;
+  }
   play_menu_sound(gs, se_decide);
   gs.difficulty = m.cursor;
   choose_player_character(gs, m.side - 1);
-  gs.practice_mode = 1;
   gs.practice_attack = card_attack(m.cursor, m.list_cursor);
-  m.menu_screen = kMenuStarting;
+  return true;
+}
+
+void start_card(GameState& gs) {
+  if (!choose_card(gs)) return;
+  gs.practice_mode = 1;
+  gs.practice_setup = PracticeSetup{};
+  gs.menu.menu_screen = kMenuStarting;
+}
+
+void draw_list_hint(const GameState& gs) {
+  const auto key = [&](int button) { return button_key_name(gs.player_options, button); };
+  char hint[160];
+  std::snprintf(hint, sizeof hint, practice_text(gs, PracticeText::kListHint), key(kKeyShot), key(kKeySlow),
+                key(kKeyBomb));
+  font_draw_text(40, 455, hint, white(), gs.assets.font[19]);
 }
 
 // An ordinary attack's line, in the place of the card line `card` - 10.
@@ -150,7 +171,10 @@ void spell_practice_input(GameState& gs) {
   int32_t& focused = gs.practice_focus ? m.list_cursor : m.cursor;
   if (move_vertical(gs, focused, gs.practice_focus ? cards_on_row(gs, m.cursor) : 5)) return;
   if (!gs.practice_focus && toggle_horizontal(gs, m.side)) return;
-  if (decide_pressed(gs)) {
+  if (gs.practice_focus && !m.decide_lock && pressed(gs, gs.input.btn_slow)) {
+    if (choose_card(gs)) open_practice_setup(gs);
+    m.decide_lock = 1;
+  } else if (decide_pressed(gs)) {
     // Both decides here set the move lock, not the decide lock, so a
     // cancel straight after one is still heard.
     if (gs.practice_focus) {
@@ -198,5 +222,8 @@ void draw_spell_practice(const GameState& gs) {
     font_draw_text(50, 380, ui_text(gs, UiText::kExtraWarning1), white(), font);
     font_draw_text(50, 400, ui_text(gs, UiText::kExtraWarning2), white(), font);
   }
-  draw_keys_line(gs, UiText::kMenuKeysHint, 400, 446);
+  if (gs.practice_focus)
+    draw_list_hint(gs);
+  else
+    draw_keys_line(gs, UiText::kMenuKeysHint, 400, 446);
 }

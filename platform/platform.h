@@ -186,6 +186,9 @@ int snd_is_playing(int sound);
 void snd_set_volume(int sound, int volume);  // 0..255
 void snd_set_pan(int sound, int pan);        // -10000..10000
 void snd_set_loop_point(int sound, int ms);  // a looped play restarts here
+// While on, a play that does not loop sounds nothing (the effects of frames
+// the game runs unseen); the music goes on.
+void snd_hush_effects(int on);
 
 // ---- Input --------------------------------------------------------------
 

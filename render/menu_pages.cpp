@@ -7,6 +7,7 @@
 #include "frontend/overlay_menus.h"
 #include "render/draw_util.h"
 #include "render/overlay_menus.h"
+#include "render/run_strip.h"
 #include "shooter/bullet_pool.h"
 
 void draw_menu_decoration(GameState& gs) {
@@ -60,6 +61,7 @@ void draw_game_over_menu(GameState& gs) {
   if (m.game_over_page == kPageMain) {
     draw_menu_page(gs, MenuPage{title, 210, false, practice ? kPracticeItems : kStoryItems, 2, 260, 40},
                    m.game_over_cursor);
+    draw_run_strip(gs, 48, 380, 352);
   } else if (m.game_over_page == kPageConfirmTitle || m.game_over_page == kPageConfirmRestart) {
     draw_menu_page(gs, confirmation_page(title), m.game_over_cursor);
   }

@@ -67,6 +67,7 @@ bool read_bytes(const char* file, off_t offset, void* out, size_t size) {
 }
 
 bool save_writes_on = true;
+bool run_counted = true;
 
 // The first failed write of each file for each reason is logged; later ones
 // would only repeat it. A missing file is left as it is, as when reading.
@@ -78,7 +79,7 @@ void tell_failed_write(const char* file, int error) {
 }
 
 void write_bytes(const char* file, off_t offset, const void* data, size_t size) {
-  if (!save_writes_on) return;
+  if (!save_writes_enabled()) return;
   const int fd = open_save(file, O_WRONLY);
   // A failed write leaves the value in memory alone, as for a missing file.
   const ssize_t written = fd < 0 ? -1 : pwrite(fd, data, size, offset);
@@ -143,10 +144,11 @@ bool file_exists(const char* file) {
 }
 
 void set_save_writes(bool on) { save_writes_on = on; }
-bool save_writes_enabled() { return save_writes_on; }
+void set_run_counted(bool counted) { run_counted = counted; }
+bool save_writes_enabled() { return save_writes_on && run_counted; }
 
 void ensure_file(const char* file) {
-  if (!save_writes_on || file_exists(file)) return;
+  if (!save_writes_enabled() || file_exists(file)) return;
   // Without O_TRUNC, a file that appears meanwhile is never emptied.
   const int fd = open_save(file, O_WRONLY | O_CREAT);
   if (fd >= 0) ::close(fd);

@@ -29,6 +29,11 @@ void read_cells(const char* file, int first, int count, int32_t* destination);
 // While off, nothing is written or created: a watched replay plays the game
 // without touching the player's records. On at start.
 void set_save_writes(bool on);
+// Off while a run is played that counts in no record (a practice begun past
+// its attack's start, slowed, or with other resources): nothing is written
+// either. On at start.
+void set_run_counted(bool counted);
+// Whether a write now reaches the files: both of the above are on.
 bool save_writes_enabled();
 
 // Writes into an existing file without truncating it; writing past the end

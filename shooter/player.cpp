@@ -49,6 +49,7 @@ void steer(GameState& gs) {
 
 void respawn_step(GameState& gs) {
   if (gs.player_state_ticks == 0) {
+    note_run_mark(gs, false);
     gs.lives -= 1;
     gs.player_x = 224;
     gs.player_y = 514;
@@ -69,6 +70,7 @@ void hit_step(GameState& gs) {
     play(gs, se_bomb);
     gs.bombs -= 1;
     gs.bomb_active = 1;
+    note_run_mark(gs, true);
   }
   if (bomb_now || gs.bomb_active == 1) {
     enter_state(gs, kPlayerNormal);

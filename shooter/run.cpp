@@ -15,6 +15,7 @@
 #include "shooter/items.h"
 #include "shooter/music.h"
 #include "shooter/player.h"
+#include "shooter/practice_start.h"
 
 namespace {
 
@@ -22,20 +23,6 @@ int32_t hold(const GameState& gs, int32_t bit) { return button_hold(gs.input, bi
 void play(const GameState& gs, int se_slot) { snd_play(gs.assets.se[se_slot], kPlayBackground, 1); }
 
 bool in_practice(const GameState& gs) { return gs.practice_mode == 1; }
-
-// A practised card starts with the power a story run brings to it.
-double practice_power(int32_t attack) {
-  switch (attack) {
-    case 17:
-      return 1.00;
-    case 15:
-      return 2.00;
-    case 13:
-      return 3.00;
-    default:
-      return 4.00;
-  }
-}
 
 void update_objects(GameState& gs) {
   for_each_live(gs.bullet_table, gs.bullet_count, [&](Bullet& b) { bullet_update(gs, b); });
@@ -90,6 +77,7 @@ void bomb_trigger(GameState& gs) {
     gs.bombs -= 1;
     gs.bomb_active = 1;
     gs.point_value = std::max(gs.point_value - 750, 10000);
+    note_run_mark(gs, true);
     bomb_step(gs);
   } else if (gs.bomb_active == 1) {
     bomb_step(gs);
@@ -135,12 +123,11 @@ void reset_run(GameState& gs) {
   gs.encounter = EncounterState{};
   gs.dialogue = DialogueState{};
   reset_behaviour_signals(gs);
+  gs.run_log = RunLog{};
 
-  if (in_practice(gs)) {
-    gs.lives = 1;
-    gs.bombs = 0;
-    gs.power = practice_power(gs.practice_attack);
-  }
+  gs.player_x = 224;
+  gs.player_y = 348;
+  if (in_practice(gs)) begin_practice(gs);
   gs.hiscore = in_practice(gs) ? 0 : read_cell(kScoreFile, score_cell(gs.character, gs.difficulty));
 
   read_play_counts(gs.save, gs.character);
@@ -149,13 +136,11 @@ void reset_run(GameState& gs) {
   write_cell(kFlagsFile, kFlagPlayCountA + gs.character, gs.save.play_count);
   start_clear_tally(gs);
 
-  gs.player_x = 224;
-  gs.player_y = 348;
-
   for_each_live_slot(gs.effect_table, [&](int32_t slot) { gs.effect_table[slot]->done = 1; });
 }
 
 void update_frame(GameState& gs) {
+  gs.run_log.frame += 1;
   const InputState& in = gs.input;
   if (!frozen(gs)) {
     const int32_t slow = hold(gs, in.btn_slow);
@@ -176,6 +161,7 @@ void update_frame(GameState& gs) {
 
   if (gs.score > gs.hiscore) gs.hiscore = gs.score;
   boss_clocks(gs);
+  catch_up_frame(gs);
   if (!frozen(gs)) gs.save.play_frames = saturating_increment(gs.save.play_frames);
 }
 
@@ -187,6 +173,7 @@ void leave_run(GameState& gs, int32_t next_func_state) {
   gs.music_fade = 0;
   gs.music_faded = 0;
   gs.func_state = next_func_state;
+  leave_practice(gs);
   gs.overlay_menus.pause_locks.leave_ticks = 0;
   gs.overlay_menus.game_over_locks.leave_ticks = 0;
   stop_all_music(gs);

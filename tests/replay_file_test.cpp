@@ -17,7 +17,12 @@ namespace fs = std::filesystem;
 
 Replay sample_replay() {
   Replay r;
-  r.run = {.set = true, .practice_mode = 1, .practice_attack = 7, .difficulty = 3, .character = 1};
+  r.run = {.set = true,
+           .practice_mode = 1,
+           .practice_attack = 7,
+           .difficulty = 3,
+           .character = 1,
+           .setup = {.from_second = 12, .game_speed = 50, .lives = 3, .bombs = 2, .power = 200}};
   r.seed = 4611686018427387903ull;  // the largest a run draws
   r.invincible = 1;
   r.tables[1] = r.tables[3] = 1;
@@ -25,6 +30,7 @@ Replay sample_replay() {
   r.holds[kButtonSlow] = 2;
   r.inputs = {{0, 1u << kButtonShot}, {60, 0}, {61, (1u << kButtonLeft) | (1u << kButtonBomb)}};
   r.checks = {{0, 0x0123456789abcdefull}, {60, 0xfedcba9876543210ull}, {120, 7}};
+  r.marks = {{61, 7, 134, 1}, {90, 7, 163, 0}};
   r.result = {RunEnding::kLost, 7, 1234560};
   r.frames = 121;
   return r;
@@ -34,18 +40,21 @@ TEST(ReplayFileTest, TextRoundTripsEveryField) {
   const Replay r = sample_replay();
   const std::string text = replay_text(r);
   EXPECT_EQ(text,
-            "yose-replay 2\n"
+            "yose-replay 3\n"
             "run practice:7:3:1\n"
             "seed 4611686018427387903\n"
             "invincible 1\n"
             "tables 0 1 0 1\n"
             "holds 0 0 0 0 37 0 2 0 0\n"
+            "practice 12 50 3 2 200\n"
             "0 shot\n"
             "check 0 0123456789abcdef\n"
             "60\n"
             "check 60 fedcba9876543210\n"
             "61 left bomb\n"
             "check 120 0000000000000007\n"
+            "bomb 61 7 134\n"
+            "fall 90 7 163\n"
             "result lost 7 1234560\n"
             "end 121\n");
   Replay back;
@@ -60,6 +69,11 @@ TEST(ReplayFileTest, TextRoundTripsEveryField) {
   EXPECT_EQ(back.result.ending, RunEnding::kLost);
   EXPECT_EQ(back.result.attack, 7);
   EXPECT_EQ(back.result.score, 1234560);
+  EXPECT_EQ(back.run.setup, r.run.setup);
+  ASSERT_EQ(back.marks.size(), 2u);
+  EXPECT_EQ(back.marks[1].frame, 90);
+  EXPECT_EQ(back.marks[1].tenths, 163);
+  EXPECT_EQ(back.marks[1].bomb, 0);
 
   Replay story;
   ASSERT_TRUE(
@@ -81,6 +95,9 @@ TEST(ReplayFileTest, DamagedAndForeignFilesNameTheFileAndLine) {
   const std::string head =
       "yose-replay 1\nrun story:2:0\nseed 9\ninvincible 0\ntables 0 0 0 0\nholds 0 0 0 0 0 0 0 0 0\n";
   const std::string head_v2 = "yose-replay 2" + head.substr(13);
+  const std::string head_v3 = "yose-replay 3" + head.substr(13);
+  const std::string practice_v3 =
+      "yose-replay 3\nrun practice:17:4:0\nseed 9\ninvincible 0\ntables 0 0 0 0\nholds 0 0 0 0 0 0 0 0 0\n";
   const struct {
     std::string text;
     const char* message;
@@ -88,8 +105,21 @@ TEST(ReplayFileTest, DamagedAndForeignFilesNameTheFileAndLine) {
       {"", "r.replay: empty, not a replay"},
       {"seed 4\n0 shot\n", "r.replay:1: not a replay of this game"},
       {"\x89PNG\r\n", "r.replay:1: not a replay of this game"},
-      {"yose-replay 3\n", "r.replay:1: a replay of version '3'; this game plays versions 1 to 2"},
-      {"yose-replay 0\n", "r.replay:1: a replay of version '0'; this game plays versions 1 to 2"},
+      {"yose-replay 4\n", "r.replay:1: a replay of version '4'; this game plays versions 1 to 3"},
+      {"yose-replay 0\n", "r.replay:1: a replay of version '0'; this game plays versions 1 to 3"},
+      {"yose-replay 2\nrun practice:17:4:0\npractice 5 50 1 0 0\n",
+       "r.replay:3: only a practice run of version 3 on has a 'practice' line"},
+      {head_v3 + "practice 5 50 1 0 0\n", "r.replay:7: only a practice run of version 3 on has a 'practice' line"},
+      {practice_v3 + "practice 5 60 1 0 0\n", "r.replay:7: 'practice': the speed is not 100, 75 or 50"},
+      {practice_v3 + "practice 70 100 1 0 0\n", "r.replay:7: 'practice': the start lies past the attack's last second"},
+      {practice_v3 + "practice 5 100 0 0 0\n", "r.replay:7: 'practice': the cushions are not 1 to 8"},
+      {practice_v3 + "practice 5 100 1 0\n",
+       "r.replay:7: 'practice' needs the start, speed, cushions, bombs and power"},
+      {head_v2 + "fall 3 18 5\n", "r.replay:7: a replay before version 3 has no marks"},
+      {head_v3 + "fall 3 24 5\n",
+       "r.replay:7: a mark needs its frame, the attack (1 to 23) and the tenths of its second"},
+      {head_v3 + "fall 9 18 5\nbomb 3 18 5\n", "r.replay:8: the marks are not in frame order"},
+      {head_v3 + "fall 9 18 5\n10 shot\n", "r.replay:8: only marks and the 'result' line may follow a mark"},
       {head + "0 shot\nresult left 18 0\nend 5\n", "r.replay:8: a version 1 replay has no 'result' line"},
       {head_v2 + "0 shot\nend 5\n", "r.replay:8: the 'result' line is missing"},
       {head_v2 + "result won 1 5\nend 5\n",
@@ -137,7 +167,7 @@ TEST(ReplayFileTest, DamageKindsSayWhyAFileCannotBeWatched) {
       {"", ReplayFault::kEmpty, 0},
       {"# nothing but a comment\n", ReplayFault::kEmpty, 0},
       {"\n\nseed 4\n", ReplayFault::kNotReplay, 3},
-      {"yose-replay 3\n", ReplayFault::kOtherVersion, 1},
+      {"yose-replay 4\n", ReplayFault::kOtherVersion, 1},
       {head + "0 shot\n", ReplayFault::kCutShort, 0},
       {head + "0 shot\n\n# a note\n10 fire\nend 20\n", ReplayFault::kBadLine, 10},
       {head + "0 shot\nend 5\n", ReplayFault::kNone, 0},

@@ -86,7 +86,7 @@ void enter_run(GameState& gs, const StartChoice& choice) {
 void draw_whole_frame(GameState& gs) {
   gfx_clear();
   draw_frame(gs);
-  draw_fps(gs.pace, gs.assets);
+  draw_fps(gs.pace, gs.assets, 100);
   SDL_RenderFlush(sdlbk::video.renderer);
 }
 
@@ -149,7 +149,7 @@ void compare_with_bare_sdl(GameState& gs, int rounds) {
       const auto t = Clock::now();
       if (game_turn) {
         draw_frame(gs);
-        draw_fps(gs.pace, gs.assets);
+        draw_fps(gs.pace, gs.assets, 100);
       } else {
         replay_copies(renderer, trace);
       }

@@ -60,6 +60,7 @@ struct State {
   bool presented_since_draw = false;
   bool quit = false;
   bool focus_lost = false;
+  bool effects_hushed = false;  // snd_hush_effects
   int window_scale = -1;  // never set
   int max_window_scale = 2;
   std::vector<std::string> screenshots;
@@ -407,7 +408,7 @@ int snd_load(const char* path, int, int) {
 
 void snd_play(int sound, int type, int from_start) {
   Sound* s = lookup(g.sounds, sound);
-  if (!s) return;
+  if (!s || (g.effects_hushed && type != kPlayLoop)) return;
   s->playing = true;
   g.sound_events.push_back({headless::SoundOp::kPlay, sound, type, from_start});
 }
@@ -444,6 +445,8 @@ void snd_set_loop_point(int sound, int ms) {
   s->loop_point = ms;
   g.sound_events.push_back({headless::SoundOp::kLoopPoint, sound, ms, 0});
 }
+
+void snd_hush_effects(int on) { g.effects_hushed = on != 0; }
 
 // ---- Input ------------------------------------------------------------------
 

@@ -46,6 +46,7 @@ struct Mixer {
   SDL_SpinLock lock = 0;  // guards `sounds` against the audio thread
   std::vector<std::unique_ptr<Sound>> sounds = std::vector<std::unique_ptr<Sound>>(1);
   uint64_t plays_started = 0;
+  bool hushed = false;  // snd_hush_effects
   int32_t acc[kBlockFrames * 2];  // the bus: full-scale voices add up without wrapping
   int16_t decoded[kBlockFrames * 2];  // a streamed play's frames, decoded just before they are mixed
   BusLimiter limiter;
@@ -165,8 +166,8 @@ int snd_load(const char* path, int max_plays, int unused) {
 void snd_play(int sound, int type, int from_start) {
   Locked hold;
   Sound* s = sound_at(sound);
-  if (!s || s->length == 0) return;
   const bool looping = type == kPlayLoop;
+  if (!s || s->length == 0 || (mixer.hushed && !looping)) return;
   const bool playing = any_active(*s);
   if (!from_start && playing) return;  // already sounding: nothing to resume
   if (looping)
@@ -214,4 +215,9 @@ void snd_set_pan(int sound, int pan) {
 void snd_set_loop_point(int sound, int ms) {
   Locked hold;
   if (Sound* s = sound_at(sound)) s->loop_ms = std::max(ms, 0);
+}
+
+void snd_hush_effects(int on) {
+  Locked hold;
+  mixer.hushed = on != 0;
 }

@@ -61,7 +61,7 @@ TEST_F(ReplayTest, EveryEndedRunIsKeptAndWatchedToTheSameEnd) {
   ASSERT_EQ(run(std::string(kPlay) + " --frames 1700 --dump-state played.json"), 0) << read("stderr.txt");
   const std::vector<std::string> replays = kept();
   ASSERT_EQ(replays.size(), 2u) << "the restarted run and the one left for the title";
-  EXPECT_EQ(read(replays[0]).substr(0, 32), "yose-replay 2\nrun story:2:0:12\ns");
+  EXPECT_EQ(read(replays[0]).substr(0, 32), "yose-replay 3\nrun story:2:0:12\ns");
   EXPECT_GT(frames_of(replays[0]), 1050);
   EXPECT_NE(read(replays[0]).find("\nresult left 11 1330\n"), std::string::npos) << "restarted in attack 11";
   EXPECT_NE(read(replays[1]).find("\nresult left 12 50\n"), std::string::npos) << "begun again at 12, left";
@@ -197,14 +197,14 @@ TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedWithStatusTwo) {
   changed[check + 10] = changed[check + 10] == '0' ? '1' : '0';
   std::string cut = good.substr(0, good.rfind("end "));
   std::string newer = good;
-  newer.replace(0, 13, "yose-replay 3");
+  newer.replace(0, 13, "yose-replay 4");
   const struct {
     const char* what;
     std::string text;  // nothing: no file at all
     const char* message;
   } cases[] = {
       {"cut short", cut, "yose: r.replay: cut short, the 'end' line is missing\n"},
-      {"a newer version", newer, "yose: r.replay:1: a replay of version '3'; this game plays versions 1 to 2\n"},
+      {"a newer version", newer, "yose: r.replay:1: a replay of version '4'; this game plays versions 1 to 3\n"},
       {"a picture", "\x89PNG\r\n\x1a\n", "yose: r.replay:1: not a replay of this game\n"},
       {"a check value changed", changed, "yose: r.replay: this replay no longer matches the game at frame 120\n"},
       {"no file", "", "yose: r.replay: cannot open the replay\n"},

@@ -1,0 +1,76 @@
+// Practice runs set up from the command line: a later start, a slower speed
+// and other resources, their replays, and watching a replay from a fall.
+#include "program_fixture.h"
+
+namespace {
+
+// Bad set-ups stop before the window opens.
+TEST_F(ProgramTest, BadPracticeSetUpsStopWithStatus2) {
+  const struct {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"--start story:2:0 --from 5", "--from, --game-speed, --lives and --bombs are for --start practice:A:D:C"},
+      {"--lives 2", "--from, --game-speed, --lives and --bombs are for --start practice:A:D:C"},
+      {"--start practice:17:4:0 --from 69",
+       "--start practice:17:4:0: the start lies past the attack's last second (68)"},
+      {"--start practice:17:4:0 --game-speed 60", "the speed is not 100, 75 or 50"},
+      {"--start practice:17:4:0 --lives 0", "the cushions are not 1 to 8"},
+      {"--start practice:17:4:0 --bombs 7", "the bombs are not 0 to 6"},
+      {"--start practice:17:4:0 --from -3", "--from needs a whole number, not '-3'"},
+      {"--from-fall 1", "--from-fall is for watching a --replay"},
+      {"--replay r.replay --from-fall 0", "--from-fall needs a number from 1, not '0'"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(std::string("--windowed --fast --no-draw ") + c.args), 2) << c.args;
+    EXPECT_NE(read("stderr.txt").find(c.message), std::string::npos) << read("stderr.txt");
+    EXPECT_FALSE(fs::exists(dir_ / "PadConfig.svd")) << "the game started for " << c.args;
+  }
+}
+
+// A slowed practice from a later second with other resources: the first
+// frame played stands at the chosen second, the six save files stay as they
+// were, byte for byte, and its replay keeps the set-up and its falls, and
+// watches to the same check values at any speed, from a fall too.
+TEST_F(ProgramTest, ASlowedMidAttackPracticeCountsNothingAndReplaysTheSame) {
+  ASSERT_EQ(run("--windowed --fast --no-draw --frames 3"), 0) << read("stderr.txt");
+  const auto saves = take_save_files();
+  for (const auto& [name, bytes] : saves) write(name, bytes);
+
+  // Down to the bottom, held still there; once the run is over, shot now and
+  // then (held over a game frame of the slowed run) leaves the closing menu
+  // for the title, which keeps the replay.
+  std::string script = "seed 5\n0\n40 down\n";
+  for (int pass = 6000; pass < 9000; pass += 20)
+    script += std::to_string(pass) + " shot\n" + std::to_string(pass + 3) + "\n";
+  write("run.txt", script);
+  ASSERT_EQ(run("--windowed --fast --no-draw --start practice:17:4:0 --from 20 --game-speed 50 --lives 3 --bombs 1 "
+                "--input run.txt --frames 9000 --dump-state dump.json"),
+            0)
+      << read("stderr.txt");
+  const std::string dump = read("dump.json");
+  EXPECT_EQ(field(dump, "catch_up_second"), 20);
+  for (const auto& [name, bytes] : saves) EXPECT_EQ(read(name), bytes) << name;
+
+  std::vector<fs::path> replays;
+  for (const auto& entry : fs::directory_iterator(dir_ / "replays")) replays.push_back(entry.path());
+  ASSERT_EQ(replays.size(), 1u);
+  const std::string replay = read("replays/" + replays[0].filename().string());
+  EXPECT_NE(replay.find("\npractice 20 50 3 1 0\n"), std::string::npos) << replay.substr(0, 300);
+  const size_t fall = replay.find("\nfall ");
+  ASSERT_NE(fall, std::string::npos) << "held still, the player loses a cushion";
+  const long fall_frame = std::strtol(replay.c_str() + fall + 6, nullptr, 10);
+
+  const std::string watch = "--windowed --fast --no-draw --replay 'replays/" + replays[0].filename().string() + "'";
+  for (const char* speed : {"1", "8"}) EXPECT_EQ(run(watch + " --speed " + speed), 0) << read("stderr.txt");
+
+  // From the first fall: three seconds of watching reach it.
+  ASSERT_EQ(run(watch + " --from-fall 1 --dump-state dump.json --frames " + std::to_string(fall_frame - 180)), 0);
+  EXPECT_EQ(read("dump.json").find("\"falls\": []") != std::string::npos, true) << read("dump.json");
+  ASSERT_EQ(run(watch + " --from-fall 1 --dump-state dump.json --frames " + std::to_string(fall_frame + 1)), 0);
+  EXPECT_EQ(read("dump.json").find("\"falls\": []"), std::string::npos);
+  EXPECT_EQ(run(watch + " --from-fall 9"), 2);
+  EXPECT_NE(read("stderr.txt").find("--from-fall 9: the run lost fewer cushions"), std::string::npos);
+}
+
+}  // namespace
