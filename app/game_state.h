@@ -6,6 +6,7 @@
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/pacing.h"
+#include "app/pad_layout.h"
 #include "app/replay_view.h"
 #include "app/screenshot_key.h"
 #include "boss/boss_slot.h"
@@ -49,6 +50,7 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
   int32_t func_state = kSceneStartUp;
   PaceState pace;
   InputState input;
+  PadInUse pad_in_use;
   AssetSlots assets;
   SaveState save;
   PlayerOptions player_options;  // Options.cfg
