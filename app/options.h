@@ -39,6 +39,7 @@ struct Options {
   int32_t speed = 1;        // game frames a drawn frame while watching it
   StartChoice start;
   bool start_replays = false;  // --start replays: the replay menu
+  int32_t start_guide = 0;     // --start guide:N: page N of the guide (1..8)
   struct Screenshot {
     int64_t pass;
     std::string file;

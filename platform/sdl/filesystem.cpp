@@ -1,6 +1,7 @@
 // Asset lookup through PhysFS: loose files under the asset root (the working
 // directory unless set) win; then every "NAME.<ext>" archive there stands in
 // for the folder NAME.
+#include <algorithm>
 #include <physfs.h>
 
 #include <filesystem>
@@ -155,6 +156,13 @@ SDL_RWops* fs_open_rw(const char* path) {
 }
 
 }  // namespace sdlbk
+
+int fs_read_asset(const char* path, char* out, int capacity) {
+  std::vector<uint8_t> bytes;
+  if (!sdlbk::fs_read_all(path, bytes) || bytes.size() > static_cast<size_t>(capacity)) return -1;
+  std::copy(bytes.begin(), bytes.end(), out);
+  return static_cast<int>(bytes.size());
+}
 
 void fs_use_archives(int enabled) {
   sdlbk::fs.use_archives = enabled != 0;
