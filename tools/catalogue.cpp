@@ -6,18 +6,13 @@
 namespace assets {
 namespace {
 
-constexpr Entry img(std::string_view p, int w, int h) {
-  return {p, Kind::image, 1, 1, w, h};
-}
+constexpr Entry img(std::string_view p, int w, int h) { return {p, Kind::image, 1, 1, w, h}; }
 constexpr Entry sheet(std::string_view p, int across, int down, int w, int h) {
   return {p, Kind::image, across, down, w, h};
 }
-constexpr Entry row(std::string_view p, int w, int h) {
-  return sheet(p, 10, 1, w, h);
-}
+constexpr Entry row(std::string_view p, int w, int h) { return sheet(p, 10, 1, w, h); }
 constexpr Entry se(std::string_view p) { return {p, Kind::sound}; }
-constexpr Entry bgm(std::string_view p, double loop_seconds,
-                    double min_seconds) {
+constexpr Entry bgm(std::string_view p, double loop_seconds, double min_seconds) {
   return {p, Kind::music, 1, 1, 0, 0, loop_seconds, min_seconds};
 }
 
@@ -152,42 +147,18 @@ constexpr Entry kEntries[] = {
     sheet("img/system/bullets/BulletD.png", 8, 10, 32, 32),
 
     // Sound effects (slot order of the game's table).
-    se("se/others/choose.wav"),
-    se("se/others/decide.wav"),
-    se("se/others/cancel.wav"),
-    se("se/attack/shot1.wav"),
-    se("se/others/miss.wav"),
-    se("se/others/PlayerShot1.wav"),
-    se("se/others/damage1.wav"),
-    se("se/others/damage2.wav"),
-    se("se/others/break1.wav"),
-    se("se/others/graze.wav"),
-    se("se/attack/syan.wav"),
-    se("se/attack/vun1.wav"),
-    se("se/attack/vun2.wav"),
-    se("se/others/bomb.wav"),
-    se("se/others/ItemGet.wav"),
-    se("se/others/break.wav"),
-    se("se/others/break2.wav"),
-    se("se/others/powerup.wav"),
-    se("se/others/timer.wav"),
-    se("se/others/timer2.wav"),
-    se("se/others/SpellGet.wav"),
-    se("se/others/concentrate1.wav"),
-    se("se/others/concentrate2.wav"),
-    se("se/others/USC.wav"),
-    se("se/others/GSCB.wav"),
-    se("se/others/laugh_v1.wav"),
-    se("se/others/laugh_v2.wav"),
-    se("se/others/laugh_v3.wav"),
-    se("se/others/laugh_v4.wav"),
-    se("se/others/protect.wav"),
-    se("se/attack/water.wav"),
-    se("se/others/se1UP.wav"),
-    se("se/attack/don.wav"),
-    se("se/attack/ufo.wav"),
-    se("se/attack/laser.wav"),
-    se("se/attack/laser2.wav"),
+    se("se/others/choose.wav"), se("se/others/decide.wav"), se("se/others/cancel.wav"),
+    se("se/attack/shot1.wav"), se("se/others/miss.wav"), se("se/others/PlayerShot1.wav"),
+    se("se/others/damage1.wav"), se("se/others/damage2.wav"), se("se/others/break1.wav"),
+    se("se/others/graze.wav"), se("se/attack/syan.wav"), se("se/attack/vun1.wav"),
+    se("se/attack/vun2.wav"), se("se/others/bomb.wav"), se("se/others/ItemGet.wav"),
+    se("se/others/break.wav"), se("se/others/break2.wav"), se("se/others/powerup.wav"),
+    se("se/others/timer.wav"), se("se/others/timer2.wav"), se("se/others/SpellGet.wav"),
+    se("se/others/concentrate1.wav"), se("se/others/concentrate2.wav"), se("se/others/USC.wav"),
+    se("se/others/GSCB.wav"), se("se/others/laugh_v1.wav"), se("se/others/laugh_v2.wav"),
+    se("se/others/laugh_v3.wav"), se("se/others/laugh_v4.wav"), se("se/others/protect.wav"),
+    se("se/attack/water.wav"), se("se/others/se1UP.wav"), se("se/attack/don.wav"),
+    se("se/attack/ufo.wav"), se("se/attack/laser.wav"), se("se/attack/laser2.wav"),
     se("se/others/kinoko.wav"),
 
     // The fight runs for minutes, so its theme goes on for over two before
@@ -207,17 +178,15 @@ constexpr Entry kEntries[] = {
     {"guide/page8.txt", Kind::demo},
 };
 
-} // namespace
+}  // namespace
 
 std::span<const Entry> catalogue() { return kEntries; }
 
-const Entry &entry(std::string_view path) {
-  for (const Entry &e : kEntries)
-    if (e.path == path)
-      return e;
-  std::fprintf(stderr, "asset catalogue has no entry %.*s\n", int(path.size()),
-               path.data());
+const Entry& entry(std::string_view path) {
+  for (const Entry& e : kEntries)
+    if (e.path == path) return e;
+  std::fprintf(stderr, "asset catalogue has no entry %.*s\n", int(path.size()), path.data());
   std::abort();
 }
 
-} // namespace assets
+}  // namespace assets
