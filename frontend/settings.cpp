@@ -25,73 +25,63 @@ namespace {
 
 constexpr int kRows = 16;
 constexpr int kLastValueRow = 3, kFirstButtonRow = 4, kLastButtonRow = 8;
-constexpr int kLanguageRow = 9, kWindowRow = 10, kStartupRow = 11,
-              kFlashingRow = 12;
-constexpr int kKeysRow = 13, kControlsRow = 14, kDefaultsRow = 15,
-              kBackRow = 16;
+constexpr int kLanguageRow = 9, kWindowRow = 10, kStartupRow = 11, kFlashingRow = 12;
+constexpr int kKeysRow = 13, kControlsRow = 14, kDefaultsRow = 15, kBackRow = 16;
 constexpr int kRowX = 75, kValueX = 400, kFirstRowY = 80, kRowStep = 24;
 
 int row_y(int row) { return kFirstRowY + kRowStep * (row - 1); }
 
 // The logical buttons of rows 4..8, in row order.
-int32_t *button_of_row(InputState &in, int row) {
-  int32_t *buttons[5] = {&in.btn_shot, &in.btn_bomb, &in.btn_slow,
-                         &in.btn_pause, &in.btn_skip};
+int32_t* button_of_row(InputState& in, int row) {
+  int32_t* buttons[5] = {&in.btn_shot, &in.btn_bomb, &in.btn_slow, &in.btn_pause, &in.btn_skip};
   return buttons[row - kFirstButtonRow];
 }
-constexpr int kRowButtons[5] = {kKeyShot, kKeyBomb, kKeySlow, kKeyPause,
-                                kKeySkip};
+constexpr int kRowButtons[5] = {kKeyShot, kKeyBomb, kKeySlow, kKeyPause, kKeySkip};
 
-int volume_percent(double volume) {
-  return static_cast<int>(nearest_volume(volume) * 100 / 255);
-}
+int volume_percent(double volume) { return static_cast<int>(nearest_volume(volume) * 100 / 255); }
 
 // One grid step of a volume; false at a limit. Stepping from the nearest grid
 // point keeps a value off the grid from running on past 0 or 255.
-bool step_volume(double &volume, int direction) {
+bool step_volume(double& volume, int direction) {
   const double from = nearest_volume(volume);
   const double to = nearest_volume(from + direction * kVolumeStep);
-  if (to == from)
-    return false;
+  if (to == from) return false;
   volume = to;
   return true;
 }
 
 // One step of the value being edited, up (+1) or down (-1). At a limit
 // nothing changes and no sound plays.
-void step_value(GameState &gs, int direction) {
-  SaveState &s = gs.save;
-  InputState &in = gs.input;
+void step_value(GameState& gs, int direction) {
+  SaveState& s = gs.save;
+  InputState& in = gs.input;
   switch (gs.menu.cursor) {
-  case 1:
-    if (!step_volume(s.bgm_volume, direction))
+    case 1:
+      if (!step_volume(s.bgm_volume, direction)) return;
+      apply_bgm_volume(gs.assets, s.bgm_volume);
+      break;
+    case 2:
+      if (!step_volume(s.se_volume, direction)) return;
+      apply_se_volume(gs.assets, s.se_volume);
+      break;
+    case 3:
+      if (direction > 0 ? in.pad_dead_zone >= 1000 : in.pad_dead_zone <= 0) return;
+      in.pad_dead_zone += direction * 50;
+      apply_dead_zone(in);
+      break;
+    default:
       return;
-    apply_bgm_volume(gs.assets, s.bgm_volume);
-    break;
-  case 2:
-    if (!step_volume(s.se_volume, direction))
-      return;
-    apply_se_volume(gs.assets, s.se_volume);
-    break;
-  case 3:
-    if (direction > 0 ? in.pad_dead_zone >= 1000 : in.pad_dead_zone <= 0)
-      return;
-    in.pad_dead_zone += direction * 50;
-    apply_dead_zone(in);
-    break;
-  default:
-    return;
   }
   play_menu_sound(gs, se_choose);
 }
 
 // Rows 1..3 are kept as their editing ends, or at once when changed sideways.
-void keep_values(const GameState &gs) {
+void keep_values(const GameState& gs) {
   write_audio_config(gs.save);
   write_pad_dead_zone(gs.input);
 }
 
-void move_or_step(GameState &gs, int direction) {
+void move_or_step(GameState& gs, int direction) {
   if (gs.menu.editing) {
     step_value(gs, direction);
   } else {
@@ -100,8 +90,7 @@ void move_or_step(GameState &gs, int direction) {
   }
 }
 
-// The window sizes offered in turn: 1x up to what the display holds, then fit
-// (0).
+// The window sizes offered in turn: 1x up to what the display holds, then fit (0).
 int32_t next_window_scale(int32_t scale, int direction) {
   const int32_t top = sys_max_window_scale();
   // Fit sits after the largest whole size.
@@ -111,33 +100,32 @@ int32_t next_window_scale(int32_t scale, int direction) {
 }
 
 // Rows 9..12: one step of the player's option, applied and kept at once.
-void step_player_option(GameState &gs, int direction) {
-  PlayerOptions &o = gs.player_options;
+void step_player_option(GameState& gs, int direction) {
+  PlayerOptions& o = gs.player_options;
   switch (gs.menu.cursor) {
-  case kLanguageRow:
-    choose_language(gs, o.language == kLanguageJapanese ? kLanguageEnglish
-                                                        : kLanguageJapanese);
-    break;
-  case kWindowRow:
-    o.window_scale = next_window_scale(o.window_scale, direction);
-    sys_set_window_scale(o.window_scale);
-    break;
-  case kStartupRow:
-    o.startup_screen = (o.startup_screen + 3 + direction) % 3;
-    break;
-  case kFlashingRow:
-    o.reduce_flashing = !o.reduce_flashing;
-    break;
-  default:
-    return;
+    case kLanguageRow:
+      choose_language(gs, o.language == kLanguageJapanese ? kLanguageEnglish : kLanguageJapanese);
+      break;
+    case kWindowRow:
+      o.window_scale = next_window_scale(o.window_scale, direction);
+      sys_set_window_scale(o.window_scale);
+      break;
+    case kStartupRow:
+      o.startup_screen = (o.startup_screen + 3 + direction) % 3;
+      break;
+    case kFlashingRow:
+      o.reduce_flashing = !o.reduce_flashing;
+      break;
+    default:
+      return;
   }
   play_menu_sound(gs, se_choose);
   keep_player_options(gs);
 }
 
-void restore_defaults(GameState &gs) {
-  SaveState &s = gs.save;
-  InputState &in = gs.input;
+void restore_defaults(GameState& gs) {
+  SaveState& s = gs.save;
+  InputState& in = gs.input;
   s.bgm_volume = 255.0;
   apply_bgm_volume(gs.assets, s.bgm_volume);
   // Effects come back a little below full, under the music.
@@ -154,16 +142,16 @@ void restore_defaults(GameState &gs) {
   keep_pad_layout(gs.pad_in_use);
 }
 
-void leave(GameState &gs) {
+void leave(GameState& gs) {
   gs.menu.decide_lock = 1;
   write_pad_buttons(gs.input);
   keep_pad_layout(gs.pad_in_use);
   gs.menu.menu_screen = kMenuMain;
-  gs.menu.cursor = 5; // "設定変更"
+  gs.menu.cursor = 5;  // "設定変更"
 }
 
-void decide(GameState &gs) {
-  MenuState &m = gs.menu;
+void decide(GameState& gs) {
+  MenuState& m = gs.menu;
   if (m.cursor == kDefaultsRow) {
     play_menu_sound(gs, se_decide);
     restore_defaults(gs);
@@ -185,12 +173,10 @@ void decide(GameState &gs) {
 }
 
 // On the button rows the bomb button is a button to assign, not a way out.
-bool cancel_leaves(int row) {
-  return row <= 3 || (row >= kLanguageRow && row <= kDefaultsRow);
-}
+bool cancel_leaves(int row) { return row <= 3 || (row >= kLanguageRow && row <= kDefaultsRow); }
 
-void cancel(GameState &gs) {
-  MenuState &m = gs.menu;
+void cancel(GameState& gs) {
+  MenuState& m = gs.menu;
   play_menu_sound(gs, se_cancel);
   if (m.editing) {
     m.editing = 0;
@@ -203,73 +189,62 @@ void cancel(GameState &gs) {
 
 // A pad of known layout: the first of its buttons held (the d-pad aside)
 // becomes the row's button.
-void assign_held_named_button(GameState &gs, int row) {
+void assign_held_named_button(GameState& gs, int row) {
   const uint32_t held = inp_pad_named_state(1) & ((1u << kPadUp) - 1);
-  if (held == 0)
-    return;
+  if (held == 0) return;
   int32_t pad = 0;
-  while (!(held & (1u << pad)))
-    ++pad;
-  assign_pad_button(gs.pad_in_use.layout, kRowButtons[row - kFirstButtonRow],
-                    pad);
+  while (!(held & (1u << pad))) ++pad;
+  assign_pad_button(gs.pad_in_use.layout, kRowButtons[row - kFirstButtonRow], pad);
 }
 
 // While a button row is highlighted, the highest pad button held (no stick
 // direction with it) becomes that row's button; a button that already had
 // it takes the row's old one, so the five stay distinct. The keyboard keys
 // are not involved.
-void assign_held_pad_button(GameState &gs) {
+void assign_held_pad_button(GameState& gs) {
   const int row = gs.menu.cursor;
-  if (row < kFirstButtonRow || row > kLastButtonRow)
-    return;
+  if (row < kFirstButtonRow || row > kLastButtonRow) return;
   if (inp_pad_named(1)) {
     assign_held_named_button(gs, row);
     return;
   }
   const uint32_t mask = inp_pad_state(1) & 0xFFFFu;
-  if (mask <= 3 || (mask & 0xFu) != 0)
-    return;
+  if (mask <= 3 || (mask & 0xFu) != 0) return;
   int32_t held = 15;
-  while (!(mask & (1u << held)))
-    --held;
-  int32_t *target = button_of_row(gs.input, row);
+  while (!(mask & (1u << held))) --held;
+  int32_t* target = button_of_row(gs.input, row);
   const int32_t previous = *target;
   for (int other = kFirstButtonRow; other <= kLastButtonRow; ++other) {
-    int32_t *button = button_of_row(gs.input, other);
-    if (button != target && *button == held)
-      *button = previous;
+    int32_t* button = button_of_row(gs.input, other);
+    if (button != target && *button == held) *button = previous;
   }
   *target = held;
 }
 
 // The value shown beside rows 9..12.
-const char *option_value(const GameState &gs, int row, char (&buffer)[32]) {
-  const PlayerOptions &o = gs.player_options;
+const char* option_value(const GameState& gs, int row, char (&buffer)[32]) {
+  const PlayerOptions& o = gs.player_options;
   switch (row) {
-  case kLanguageRow:
-    return settings_text(gs, SettingsText::kLanguageName);
-  case kWindowRow:
-    if (o.window_scale <= 0)
-      return settings_text(gs, SettingsText::kWindowFit);
-    std::snprintf(buffer, sizeof buffer, "%dx", o.window_scale);
-    return buffer;
-  case kStartupRow:
-    return settings_text(
-        gs, settings_text_after(SettingsText::kStartupAsk,
-                                o.startup_screen >= 0 && o.startup_screen <= 2
-                                    ? o.startup_screen
-                                    : 0));
-  default:
-    return settings_text(gs, o.reduce_flashing ? SettingsText::kOn
-                                               : SettingsText::kOff);
+    case kLanguageRow:
+      return settings_text(gs, SettingsText::kLanguageName);
+    case kWindowRow:
+      if (o.window_scale <= 0) return settings_text(gs, SettingsText::kWindowFit);
+      std::snprintf(buffer, sizeof buffer, "%dx", o.window_scale);
+      return buffer;
+    case kStartupRow:
+      return settings_text(gs,
+                           settings_text_after(SettingsText::kStartupAsk,
+                                               o.startup_screen >= 0 && o.startup_screen <= 2 ? o.startup_screen : 0));
+    default:
+      return settings_text(gs, o.reduce_flashing ? SettingsText::kOn : SettingsText::kOff);
   }
 }
 
-} // namespace
+}  // namespace
 
-void settings_input(GameState &gs) {
-  MenuState &m = gs.menu;
-  const InputState &in = gs.input;
+void settings_input(GameState& gs) {
+  MenuState& m = gs.menu;
+  const InputState& in = gs.input;
   advance_menu_locks(m);
   if (gs.controls.key_page) {
     key_settings_input(gs);
@@ -289,71 +264,52 @@ void settings_input(GameState &gs) {
     step_player_option(gs, side_step);
   } else if (pressed(gs, in.btn_shot)) {
     decide(gs);
-  } else if (cancel_pressed(gs) &&
-             (cancel_leaves(m.cursor) || escape_pressed(gs))) {
+  } else if (cancel_pressed(gs) && (cancel_leaves(m.cursor) || escape_pressed(gs))) {
     cancel(gs);
   }
   // Not once the screen has been left: the button that left it is no choice.
-  if (m.menu_screen == kMenuSettings)
-    assign_held_pad_button(gs);
+  if (m.menu_screen == kMenuSettings) assign_held_pad_button(gs);
 }
 
-void draw_settings(const GameState &gs) {
+void draw_settings(const GameState& gs) {
   if (gs.controls.key_page) {
     draw_key_settings(gs);
     return;
   }
-  const MenuState &m = gs.menu;
-  const InputState &in = gs.input;
+  const MenuState& m = gs.menu;
+  const InputState& in = gs.input;
   const int font = gs.assets.font[1];
   draw_screen_heading(gs, "OPTION", settings_text(gs, SettingsText::kHeading));
-  auto row_colour = [&](int row) {
-    return m.editing && m.cursor == row ? yellow() : white();
-  };
-  font_draw_format(kRowX, row_y(1), row_colour(1), font,
-                   settings_text(gs, SettingsText::kBgmVolume),
+  auto row_colour = [&](int row) { return m.editing && m.cursor == row ? yellow() : white(); };
+  font_draw_format(kRowX, row_y(1), row_colour(1), font, settings_text(gs, SettingsText::kBgmVolume),
                    volume_percent(gs.save.bgm_volume));
-  font_draw_format(kRowX, row_y(2), row_colour(2), font,
-                   settings_text(gs, SettingsText::kSeVolume),
+  font_draw_format(kRowX, row_y(2), row_colour(2), font, settings_text(gs, SettingsText::kSeVolume),
                    volume_percent(gs.save.se_volume));
-  font_draw_format(kRowX, row_y(3), row_colour(3), font,
-                   settings_text(gs, SettingsText::kDeadZone),
-                   in.pad_dead_zone);
-  const int32_t buttons[5] = {in.btn_shot, in.btn_bomb, in.btn_slow,
-                              in.btn_pause, in.btn_skip};
+  font_draw_format(kRowX, row_y(3), row_colour(3), font, settings_text(gs, SettingsText::kDeadZone), in.pad_dead_zone);
+  const int32_t buttons[5] = {in.btn_shot, in.btn_bomb, in.btn_slow, in.btn_pause, in.btn_skip};
   // A pad of known layout shows its buttons by name.
   for (int i = 0; i < 5; ++i) {
     const int row = kFirstButtonRow + i;
     char names[64];
     if (pad_names_text(gs, kRowButtons[i], names)) {
       font_draw_format(kRowX, row_y(row), row_colour(row), font,
-                       settings_text(gs, settings_text_after(
-                                             SettingsText::kPadNamedShot, i)),
-                       names);
+                       settings_text(gs, settings_text_after(SettingsText::kPadNamedShot, i)), names);
     } else {
-      font_draw_format(
-          kRowX, row_y(row), row_colour(row), font,
-          settings_text(gs, settings_text_after(SettingsText::kPadShot, i)),
-          pad_button_number(buttons[i]));
+      font_draw_format(kRowX, row_y(row), row_colour(row), font,
+                       settings_text(gs, settings_text_after(SettingsText::kPadShot, i)), pad_button_number(buttons[i]));
     }
   }
   for (int row = kLanguageRow; row <= kBackRow; ++row) {
-    font_draw_text(
-        kRowX, row_y(row),
-        settings_text(gs, settings_text_after(SettingsText::kLanguage,
-                                              row - kLanguageRow)),
-        white(), font);
+    font_draw_text(kRowX, row_y(row),
+                   settings_text(gs, settings_text_after(SettingsText::kLanguage, row - kLanguageRow)), white(), font);
     char buffer[32];
-    if (row <= kFlashingRow)
-      font_draw_text(kValueX, row_y(row), option_value(gs, row, buffer),
-                     white(), font);
+    if (row <= kFlashingRow) font_draw_text(kValueX, row_y(row), option_value(gs, row, buffer), white(), font);
   }
   font_draw_text(45, row_y(m.cursor), "→", white(), font);
   if (m.cursor <= kLastValueRow) {
     char hint[96];
-    std::snprintf(
-        hint, sizeof hint, settings_text(gs, SettingsText::kValueHint),
-        player_button_name(gs, kKeyLeft), player_button_name(gs, kKeyRight));
+    std::snprintf(hint, sizeof hint, settings_text(gs, SettingsText::kValueHint),
+                  player_button_name(gs, kKeyLeft), player_button_name(gs, kKeyRight));
     font_draw_text(kValueX, row_y(m.cursor), hint, grey(), gs.assets.font[4]);
   }
   draw_options_unsaved(gs);

@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr const char *kBrushFont = "GameData/font/墨流毛筆フォント.ttf";
+constexpr const char* kBrushFont = "GameData/font/墨流毛筆フォント.ttf";
 
 class TextFit : public fixtures::Backend {
-protected:
+ protected:
   void make_assets() override {
 #ifdef YOSE_GAMEDATA
     std::filesystem::create_directory_symlink(YOSE_GAMEDATA, "GameData");
@@ -47,15 +47,12 @@ TEST_F(TextFit, EveryTextFitsItsBoxInBothLanguages) {
     for (int32_t i = 0; i < kUiTextCount; ++i) {
       const UiText id = static_cast<UiText>(i);
       const UiTextBox box = ui_text_box(id);
-      if (box.font < 0)
-        continue;
-      const std::string shown =
-          std::string(ui_text(language, id)) + box.sample_suffix;
+      if (box.font < 0) continue;
+      const std::string shown = std::string(ui_text(language, id)) + box.sample_suffix;
       const int width = font_text_width(a.font[box.font], shown.c_str());
       EXPECT_GT(width, 0) << shown;
-      EXPECT_LE(width, box.width)
-          << (language == kLanguageEnglish ? "English " : "Japanese ") << i
-          << " \"" << shown << "\" in font " << box.font;
+      EXPECT_LE(width, box.width) << (language == kLanguageEnglish ? "English " : "Japanese ") << i << " \""
+                                  << shown << "\" in font " << box.font;
       ++measured;
     }
   }
@@ -72,21 +69,13 @@ TEST_F(TextFit, TheGuidesLinesFitBesideTheirDemoInBothLanguages) {
     gs->player_options.language = language;
     char line[192];
     for (int page = 1; page <= kGuidePages; ++page) {
-      const GuidePageText &text = guide_page_text(language, page);
-      for (const char *l : text.lines) {
-        if (!l)
-          break;
-        const int width =
-            font_text_width(a.font[10], with_button_names(*gs, l, line));
-        EXPECT_LE(width, kGuideLineRoom - kGuideIconRoom)
-            << language << " page " << page << " \"" << line << "\"";
+      for (const char* l : guide_page_text(language, page).lines) {
+        if (!l) break;
+        const int width = font_text_width(a.font[10], with_button_names(*gs, l, line));
+        EXPECT_LE(width, kGuideLineRoom - kGuideIconRoom) << language << " page " << page << " \"" << line << "\"";
       }
     }
-    EXPECT_LE(
-        font_text_width(a.font[10],
-                        with_button_names(
-                            *gs, guide_text(*gs, GuideText::kTurnHint), line)),
-        600);
+    EXPECT_LE(font_text_width(a.font[10], with_button_names(*gs, guide_text(*gs, GuideText::kTurnHint), line)), 600);
   }
 }
 
@@ -98,15 +87,13 @@ TEST_F(TextFit, ComposedLinesFitInBothLanguages) {
   auto game = std::make_unique<GameState>();
   for (int32_t language : {kLanguageJapanese, kLanguageEnglish}) {
     game->player_options.language = language;
-    const char *lang = language == kLanguageEnglish ? "English" : "Japanese";
+    const char* lang = language == kLanguageEnglish ? "English" : "Japanese";
     // The watching help line, naming a long key for every button, keeps
     // inside the playfield, from x 40 to 416.
     char help[256];
-    const char *key = "L-Shift";
-    std::snprintf(help, sizeof help, replay_text_for(*game, ReplayText::kHelp),
-                  key, key, key, key, key, key, key);
-    EXPECT_LE(font_text_width(gothic_font_fitting(a, help, 376), help), 376)
-        << lang << " \"" << help << '"';
+    const char* key = "L-Shift";
+    std::snprintf(help, sizeof help, replay_text_for(*game, ReplayText::kHelp), key, key, key, key, key, key, key);
+    EXPECT_LE(font_text_width(gothic_font_fitting(a, help, 376), help), 376) << lang << " \"" << help << '"';
     // The longest rows of the replay menu keep to the screen, from x 40 to 630:
     // a kept practice run of either kind left at the last attack with a
     // ten-digit score after an hour and a half, and a damaged file.
@@ -128,21 +115,18 @@ TEST_F(TextFit, ComposedLinesFitInBothLanguages) {
     damaged.path = "replays/20261213-211530-practice-lunatic-B-attack16.replay";
     damaged.damage = {ReplayFault::kBadLine, 123456};
     rows.push_back(replay_row_line(*game, damaged));
-    for (const std::string &line : rows)
-      EXPECT_LE(font_text_width(gothic_font_fitting(a, line.c_str(), 590),
-                                line.c_str()),
-                590)
+    for (const std::string& line : rows)
+      EXPECT_LE(font_text_width(gothic_font_fitting(a, line.c_str(), 590), line.c_str()), 590)
           << lang << " \"" << line << '"';
     // The card result: the label and the longest whole seconds end before
     // the fraction at x 274 (the Japanese ones start at 144, the English
     // ones are set to end there and must start on the dark plate, x 136).
     for (UiText label : {UiText::kResultGameTime, UiText::kResultRealTime}) {
       const std::string whole = std::string(ui_text(language, label)) + "999.";
-      EXPECT_LE(font_text_width(a.font[12], whole.c_str()),
-                language == kLanguageEnglish ? 274 - 136 : 274 - 144)
+      EXPECT_LE(font_text_width(a.font[12], whole.c_str()), language == kLanguageEnglish ? 274 - 136 : 274 - 144)
           << lang << " \"" << whole << '"';
     }
   }
 }
 
-} // namespace
+}  // namespace
