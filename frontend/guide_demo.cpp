@@ -94,9 +94,8 @@ void start_demo(const GameState& gs, Demo& d) {
   d.script.buttons.next = 0;
   d.script.buttons.current = 0;
 
-  sys_srand(static_cast<uint64_t>(script.seed));
-  d.rand = sys_rand_state();
   Sandbox sandbox(d.rand);
+  sys_srand(static_cast<uint64_t>(script.seed));  // the demo's own generator, kept by the sandbox
   reset_run(s);
   if (script.lives >= 0) s.lives = static_cast<int32_t>(script.lives);
   if (script.bombs >= 0) s.bombs = static_cast<int32_t>(script.bombs);
