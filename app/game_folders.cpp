@@ -1,15 +1,12 @@
 #include "app/game_folders.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "app/excerpt.h"
+#include "platform/os_folders.h"
 #include "platform/platform.h"
 #include "save/save_folder.h"
 
@@ -27,7 +24,7 @@ namespace {
 
 // An environment path counts only when it is absolute: a relative one would
 // depend on the folder the game happens to start in.
-bool usable(const char* path) { return path && path[0] == '/'; }
+bool usable(const char* path) { return path && path[0] && fs::path(path).is_absolute(); }
 
 // The installed asset folder, or "" when the program does not lie in an
 // installed layout.
@@ -45,7 +42,11 @@ bool choose_game_folders(const FolderClues& clues, GameFolders& out, std::string
   out.assets = installed_assets(clues.program);
   out.saves = clues.data_dir;
   if (out.assets.empty() || !out.saves.empty()) return true;
-  if (usable(clues.xdg_data_home)) {
+  if (clues.portable) {
+    out.saves = out.assets;
+  } else if (usable(clues.app_data)) {
+    out.saves = (fs::path(clues.app_data) / "yose").string();
+  } else if (usable(clues.xdg_data_home)) {
     out.saves = (fs::path(clues.xdg_data_home) / "yose").string();
   } else if (usable(clues.home) || usable(clues.account_home)) {
     out.saves = (fs::path(usable(clues.home) ? clues.home : clues.account_home) / ".local/share/yose").string();
@@ -63,12 +64,13 @@ bool make_private_folder(const std::string& folder, std::string& error) {
   fs::path made;
   for (const fs::path& part : fs::path(folder)) {
     made /= part;
-    if (part.empty() || ::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) continue;
-    error = excerpt(made.string()) + ": cannot make the folder (" + std::strerror(errno) + ")";
+    const int failure = part.empty() ? 0 : os_make_folder(made.string());
+    if (failure == 0 || failure == EEXIST) continue;
+    error = excerpt(made.string()) + ": cannot make the folder (" + std::strerror(failure) + ")";
     return false;
   }
-  struct stat st;
-  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+  std::error_code ignored;
+  if (!fs::is_directory(folder, ignored)) {
     error = excerpt(folder) + ": not a folder";
     return false;
   }
@@ -77,13 +79,17 @@ bool make_private_folder(const std::string& folder, std::string& error) {
 
 bool settle_game_folders(const Options& options, std::string& error) {
   FolderClues clues;
-  std::error_code ignored;
-  clues.program = fs::read_symlink("/proc/self/exe", ignored).string();
+  clues.program = os_program_file();
   clues.data_dir = options.data_dir;
   clues.xdg_data_home = std::getenv("XDG_DATA_HOME");
   clues.home = std::getenv("HOME");
-  const passwd* account = getpwuid(getuid());
-  clues.account_home = account ? account->pw_dir : nullptr;
+  const std::string account_home = os_account_home(), app_data = os_app_data();
+  clues.account_home = account_home.c_str();
+  clues.app_data = app_data.c_str();
+  // Only an unpacked Windows game keeps its files beside itself on request.
+  std::error_code ignored;
+  clues.portable = !app_data.empty() && !clues.program.empty() &&
+                   fs::exists(fs::path(clues.program).parent_path() / "portable.txt", ignored);
 
   GameFolders folders;
   if (!choose_game_folders(clues, folders, error)) return false;

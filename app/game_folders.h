@@ -4,9 +4,11 @@
 // PREFIX/share/yose/GameData: the assets come from there, and the save files,
 // Options.cfg, replays/ and screenshots/ go to $XDG_DATA_HOME/yose
 // (~/.local/share/yose when that is unset), whatever folder it is started
-// from. Anywhere else (a build tree, ./play's run/ folder, a test's folder)
-// both are the working directory, as they always were. --data-dir names the
-// folder for the files in either case.
+// from. On Windows the unpacked game is its own install: the program lies
+// beside GameData, and its files go to %APPDATA%\yose, or beside the program
+// when a portable.txt lies there. Anywhere else (a build tree, ./play's run/
+// folder, a test's folder) both are the working directory, as they always
+// were. --data-dir names the folder for the files in either case.
 #pragma once
 
 #include <string>
@@ -14,7 +16,8 @@
 #include "app/options.h"
 
 // The installed asset folder (the one holding GameData) seen from the
-// program's folder: "../share/yose" for PREFIX/bin and PREFIX/share.
+// program's folder: "../share/yose" for PREFIX/bin and PREFIX/share, "." on
+// Windows.
 extern const char* const kInstalledAssets;
 
 struct GameFolders {
@@ -29,10 +32,13 @@ struct FolderClues {
   const char* xdg_data_home = nullptr;
   const char* home = nullptr;
   const char* account_home = nullptr;  // the home folder the user account names
+  const char* app_data = nullptr;      // %APPDATA% on Windows, unset elsewhere
+  bool portable = false;               // a portable.txt beside the program (Windows)
 };
 
 // false, with the reason, when the installed game finds no folder for its
-// files: XDG_DATA_HOME and the home folders must be absolute paths to count.
+// files: %APPDATA%, XDG_DATA_HOME and the home folders must be absolute paths
+// to count.
 bool choose_game_folders(const FolderClues& clues, GameFolders& out, std::string& error);
 
 // Makes `folder` and any missing folder above it, each new one private to the

@@ -16,7 +16,7 @@ void note(GameState &gs, ScreenshotOutcome outcome, const std::string &path) {
   ScreenshotNote &n = gs.screenshot_note;
   n.frames_left = kNoteFrames;
   n.outcome = outcome;
-  std::snprintf(n.file, sizeof n.file, "%s", std::filesystem::path(path).filename().c_str());
+  std::snprintf(n.file, sizeof n.file, "%s", std::filesystem::path(path).filename().string().c_str());
 }
 
 }  // namespace

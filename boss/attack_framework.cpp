@@ -1,11 +1,10 @@
 #include "boss/attack_framework.h"
 
-#include <cmath>
-
 #include "app/game_state.h"
 #include "app/game_texts.h"
 #include "boss/attack_kit.h"
 #include "boss/attack_table.h"
+#include "maths/game_math.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
 #include "save/save_layout.h"
@@ -38,7 +37,7 @@ void drop(GameState& gs, int32_t kind, double x, double y) {
 
 void drop_on_ring(GameState& gs, const BossSlot& b, int32_t kind, double radius, double angle_deg) {
   const double a = angle_deg * kDegToRad;
-  drop(gs, kind, b.x + radius * std::cos(a), b.y + radius * std::sin(a));
+  drop(gs, kind, b.x + radius * game_math::cos(a), b.y + radius * game_math::sin(a));
 }
 
 }  // namespace

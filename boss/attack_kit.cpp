@@ -1,11 +1,11 @@
 #include "boss/attack_kit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/game_state.h"
 #include "boss/attack_framework.h"
 #include "boss/boss_movement.h"
+#include "maths/game_math.h"
 
 bool every(int32_t f, double n) {
   if (!(n >= 1 && n < 2147483648.0)) return false;  // NaN too
@@ -56,7 +56,7 @@ void drift(GameState& gs, BossSlot& b, double speed) {
 }
 
 double direction_deg(double from_x, double from_y, double to_x, double to_y) {
-  return std::atan2(to_y - from_y, to_x - from_x) * 57.29577951;
+  return game_math::atan2(to_y - from_y, to_x - from_x) * 57.29577951;
 }
 
 void clear_attack_signals(GameState& gs, BossSlot& b) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/game_state.h"
+#include "maths/game_math.h"
 #include "platform/platform.h"
 #include "shooter/bullet_pool.h"
 
@@ -60,8 +61,8 @@ void boss_move_dir(GameState& gs, BossSlot& b, double speed, double angle_deg) {
   }
   if (frozen(gs)) return;
   const double rad = b.move_angle * kDegToRad;
-  b.x += std::cos(rad) * b.move_speed;
-  b.y += std::sin(rad) * b.move_speed;
+  b.x += game_math::cos(rad) * b.move_speed;
+  b.y += game_math::sin(rad) * b.move_speed;
   b.move_t += 1;
   if (b.move_t >= 30) b.move_speed -= 0.05;
   if (b.move_speed <= 0 || beaten(b)) {

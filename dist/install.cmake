@@ -5,8 +5,12 @@ include(GNUInstallDirs)
 
 set(YOSE_APP_ID "org.example.yose" CACHE STRING "Reverse-DNS name of the desktop entry, icon and metadata")
 
-# The installed program finds its assets from its own folder.
+# The installed program finds its assets from its own folder; the unpacked
+# Windows game has GameData beside it.
 file(RELATIVE_PATH yose_assets_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/yose)
+if(WIN32)
+  set(yose_assets_from_program ".")
+endif()
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/app/game_folders.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS YOSE_INSTALLED_ASSETS="${yose_assets_from_program}")
 

@@ -1,9 +1,10 @@
 #include "save/save_folder.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <filesystem>
+
+#include "platform/os_folders.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ SaveFolder folder;
 }  // namespace
 
 bool set_save_folder(const std::string& path) {
-  if (folder.fd != AT_FDCWD) ::close(folder.fd);
+  if (folder.fd != AT_FDCWD) os_close_folder(folder.fd);
   folder = SaveFolder{};
   if (path.empty()) return true;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = os_open_folder(path);
   if (fd < 0) return false;
   folder = SaveFolder{path, fd};
   return true;

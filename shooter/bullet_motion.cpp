@@ -1,12 +1,11 @@
 #include "shooter/bullet_motion.h"
 
-#include <cmath>
-
 #include "app/game_state.h"
-#include "shooter/player.h"
+#include "maths/game_math.h"
 #include "platform/platform.h"
 #include "shooter/behaviours.h"
 #include "shooter/bullet_pool.h"
+#include "shooter/player.h"
 
 void bullet_update(GameState& gs, Bullet& b) {
   if (b.phase != 0) {
@@ -33,8 +32,8 @@ void move_step(Bullet& b) {
   if ((b.accel >= 0 && b.speed <= b.speed_limit) || (b.accel < 0 && b.speed >= b.speed_limit)) {
     b.speed += b.accel;
   }
-  b.x += std::cos(b.angle) * b.speed;
-  b.y += std::sin(b.angle) * b.speed;
+  b.x += game_math::cos(b.angle) * b.speed;
+  b.y += game_math::sin(b.angle) * b.speed;
 }
 
 namespace {

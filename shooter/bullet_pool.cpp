@@ -1,8 +1,7 @@
 #include "shooter/bullet_pool.h"
 
-#include <cmath>
-
 #include "app/game_state.h"
+#include "maths/game_math.h"
 #include "shooter/items.h"
 
 namespace {
@@ -58,7 +57,8 @@ void ring(GameState& gs, const BulletArgs& args, int32_t count, double x, double
           double spread, double ring_radius, double heading_offset) {
   for_each_fan_angle(count, first_angle, spread, [&](double a) {
     const double r = a * kDegToRad;
-    place_bullet(gs, args, x + ring_radius * std::cos(r), y + ring_radius * std::sin(r), a + heading_offset);
+    place_bullet(gs, args, x + ring_radius * game_math::cos(r), y + ring_radius * game_math::sin(r),
+                 a + heading_offset);
   });
 }
 

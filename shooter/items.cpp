@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/game_state.h"
+#include "maths/game_math.h"
 #include "platform/platform.h"
 #include "shooter/bullet_pool.h"
 
@@ -112,11 +113,11 @@ void item_update(GameState& gs, Item& it) {
   const int32_t was_homing = it.homing;
   if (it.homing == 0) {
     if (it.speed < 2) it.speed += it.accel;
-    it.y += std::sin(it.angle) * it.speed;
+    it.y += game_math::sin(it.angle) * it.speed;
   } else {
     if (it.speed < 10) it.speed += 5 * it.accel;
-    it.x += std::cos(std::atan2(gs.player_y - it.y, gs.player_x - it.x)) * it.speed;
-    it.y += std::sin(std::atan2(gs.player_y - it.y, gs.player_x - it.x)) * it.speed;
+    it.x += game_math::cos(game_math::atan2(gs.player_y - it.y, gs.player_x - it.x)) * it.speed;
+    it.y += game_math::sin(game_math::atan2(gs.player_y - it.y, gs.player_x - it.x)) * it.speed;
   }
 
   if (was_homing == 0 &&

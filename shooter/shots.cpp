@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "app/game_state.h"
+#include "maths/game_math.h"
 #include "platform/platform.h"
 #include "shooter/bullet_pool.h"
 #include "shooter/player.h"
@@ -60,12 +61,12 @@ void move_shot(Shot& s, int32_t reviving_image) {
   if (s.kind == kShotStraight) {
     s.angle += s.turn_rate;
     s.speed += s.accel;
-    s.x += std::cos(s.angle) * s.speed;
-    s.y += std::sin(s.angle) * s.speed;
+    s.x += game_math::cos(s.angle) * s.speed;
+    s.y += game_math::sin(s.angle) * s.speed;
   } else if (s.kind == kShotNeedle) {
     // Slows to rest in about 40 frames, then creeps upward again.
-    s.x += std::cos(s.angle) * s.speed;
-    s.y += std::sin(s.angle) * s.speed;
+    s.x += game_math::cos(s.angle) * s.speed;
+    s.y += game_math::sin(s.angle) * s.speed;
     if (s.speed >= 0 && s.stopped == 0) {
       s.speed -= 0.2;
       if (s.speed <= 0) {

@@ -1,6 +1,7 @@
 // Where the game looks for its assets and keeps its files: the installed
-// layout against a build tree, the environment, --data-dir, and the save
-// files following the folder chosen.
+// layout against a build tree, the environment (Windows' %APPDATA% and
+// portable.txt too), --data-dir, and the save files following the folder
+// chosen.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -39,24 +40,35 @@ TEST_F(GameFoldersTest, InstalledProgramsKeepTheirFilesInTheUsersDataFolder) {
   const struct {
     const char* name;
     std::string program, data_dir;
-    const char *xdg, *home, *account;
+    const char *xdg, *home, *account, *app_data;
+    bool portable;
     std::string assets, saves;
   } cases[] = {
-      {"build tree", built, "", "/xdg", "/home/p", "/home/p", "", ""},
-      {"unknown program", "", "", "/xdg", "/home/p", "/home/p", "", ""},
-      {"build tree, --data-dir", built, "mine", "/xdg", "/home/p", "/home/p", "", "mine"},
-      {"installed", installed, "", "/xdg", "/home/p", "/home/p", assets, "/xdg/yose"},
-      {"installed, --data-dir", installed, "/d", "/xdg", "/home/p", "/home/p", assets, "/d"},
-      {"no XDG_DATA_HOME", installed, "", nullptr, "/home/p", "/home/a", assets, "/home/p/.local/share/yose"},
-      {"empty XDG_DATA_HOME", installed, "", "", "/home/p", "/home/a", assets, "/home/p/.local/share/yose"},
-      {"relative XDG_DATA_HOME", installed, "", "data", "/home/p", "/home/a", assets, "/home/p/.local/share/yose"},
-      {"relative HOME", installed, "", nullptr, "p", "/home/a", assets, "/home/a/.local/share/yose"},
-      {"no HOME", installed, "", nullptr, nullptr, "/home/a", assets, "/home/a/.local/share/yose"},
+      {"build tree", built, "", "/xdg", "/home/p", "/home/p", nullptr, false, "", ""},
+      {"unknown program", "", "", "/xdg", "/home/p", "/home/p", nullptr, false, "", ""},
+      {"build tree, --data-dir", built, "mine", "/xdg", "/home/p", "/home/p", nullptr, false, "", "mine"},
+      {"build tree, portable", built, "", "/xdg", "/home/p", "/home/p", "/ad", true, "", ""},
+      {"installed", installed, "", "/xdg", "/home/p", "/home/p", nullptr, false, assets, "/xdg/yose"},
+      {"installed, --data-dir", installed, "/d", "/xdg", "/home/p", "/home/p", nullptr, false, assets, "/d"},
+      {"no XDG_DATA_HOME", installed, "", nullptr, "/home/p", "/home/a", nullptr, false, assets,
+       "/home/p/.local/share/yose"},
+      {"empty XDG_DATA_HOME", installed, "", "", "/home/p", "/home/a", nullptr, false, assets,
+       "/home/p/.local/share/yose"},
+      {"relative XDG_DATA_HOME", installed, "", "data", "/home/p", "/home/a", nullptr, false, assets,
+       "/home/p/.local/share/yose"},
+      {"relative HOME", installed, "", nullptr, "p", "/home/a", nullptr, false, assets, "/home/a/.local/share/yose"},
+      {"no HOME", installed, "", nullptr, nullptr, "/home/a", nullptr, false, assets, "/home/a/.local/share/yose"},
+      {"APPDATA", installed, "", "/xdg", "/home/p", "/home/p", "/ad", false, assets, "/ad/yose"},
+      {"relative APPDATA", installed, "", "/xdg", "/home/p", "/home/p", "ad", false, assets, "/xdg/yose"},
+      {"portable", installed, "", "/xdg", "/home/p", "/home/p", "/ad", true, assets, assets},
+      {"portable, --data-dir", installed, "/d", "/xdg", "/home/p", "/home/p", "/ad", true, assets, "/d"},
   };
   for (const auto& c : cases) {
     GameFolders folders;
     std::string error;
-    ASSERT_TRUE(choose_game_folders({c.program, c.data_dir, c.xdg, c.home, c.account}, folders, error)) << c.name;
+    ASSERT_TRUE(
+        choose_game_folders({c.program, c.data_dir, c.xdg, c.home, c.account, c.app_data, c.portable}, folders, error))
+        << c.name;
     EXPECT_EQ(folders.assets, c.assets) << c.name;
     EXPECT_EQ(folders.saves, c.saves) << c.name;
   }

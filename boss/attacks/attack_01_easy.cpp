@@ -2,7 +2,6 @@
 // player, wait two seconds and close in on where the player stood. From
 // stage 3 a second circle surrounds the player's mirror point through the
 // field centre, marked by a star that follows it.
-#include <cmath>
 #include <cstdint>
 
 #include "app/game_state.h"
@@ -10,6 +9,7 @@
 #include "boss/attack_kit.h"
 #include "boss/attacks/attack_01.h"
 #include "boss/attacks/attack_01_patterns.h"
+#include "maths/game_math.h"
 #include "shooter/bullet_pool.h"
 
 namespace {
@@ -44,7 +44,7 @@ void cushion(GameState& gs, double cx, double cy, double a, int32_t cell) {
                      .edge_mode = 0,
                      .radius = 15};
   const double r = a * kDegToRad;
-  spawn_one(gs, s, cx + 120 * std::cos(r), cy + 120 * std::sin(r), a + 180);
+  spawn_one(gs, s, cx + 120 * game_math::cos(r), cy + 120 * game_math::sin(r), a + 180);
 }
 
 // Key 22 places the star on the mirror point every frame.

@@ -2,7 +2,6 @@
 // from stage 2 rings that close in on the field centre and fill the charge
 // gauge there, a full gauge flashing the screen, which bursts them; and
 // bursts in retaliation whenever the boss has been hurt.
-#include <cmath>
 #include <cstdint>
 
 #include "app/game_state.h"
@@ -10,6 +9,7 @@
 #include "boss/attack_kit.h"
 #include "boss/attacks/attack_01.h"
 #include "boss/attacks/attack_01_patterns.h"
+#include "maths/game_math.h"
 #include "platform/platform.h"
 #include "shooter/bullet_pool.h"
 
@@ -51,7 +51,7 @@ void spiral(GameState& gs, BossSlot& b, const double* P) {
                        .edge_mode = 0,
                        .radius = 4};
     const double d = i * P[4], t = i * P[3] * kDegToRad;
-    spawn_one(gs, s, b.x + d * std::cos(t), b.y + d * std::sin(t), b.work[0] + 5 * i);
+    spawn_one(gs, s, b.x + d * game_math::cos(t), b.y + d * game_math::sin(t), b.work[0] + 5 * i);
   }
 }
 

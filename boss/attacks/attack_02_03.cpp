@@ -35,7 +35,6 @@
 // P0 needle interval, P1 sweep step, P2 aimed cushion interval, P3 face
 // interval, P4 bubble stream interval, P5 its step (degrees), P6 cushion
 // speed.
-#include <cmath>
 #include <cstdint>
 
 #include "app/game_state.h"
@@ -43,6 +42,7 @@
 #include "boss/attack_kit.h"
 #include "boss/attack_params.h"
 #include "boss/attacks/attacks.h"
+#include "maths/game_math.h"
 #include "platform/platform.h"
 #include "shooter/bullet_pool.h"
 
@@ -69,8 +69,8 @@ void pair_at(GameState& gs, const double* P, double a) {
                         .appear = 5,
                         .edge_mode = 1,
                         .radius = 5};
-  const double x = gs.player_x + P[1] * std::cos(a);
-  const double y = gs.player_y + P[1] * std::sin(a);
+  const double x = gs.player_x + P[1] * game_math::cos(a);
+  const double y = gs.player_y + P[1] * game_math::sin(a);
   const double back = a * 57.29577951 + 180;
   spawn_one(gs, pair, x, y, back - P[2]);
   spawn_one(gs, pair, x, y, back + P[2]);

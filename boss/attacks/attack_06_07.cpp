@@ -23,7 +23,6 @@
 // P0 side stream interval (frames), P1 bubbles per wall and volley, P2 turn
 // of the push direction per frame (degrees), P3 push per frame (pixels),
 // P4 bubble speed.
-#include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <span>
@@ -34,6 +33,7 @@
 #include "boss/attack_params.h"
 #include "boss/attack_table.h"
 #include "boss/attacks/attacks.h"
+#include "maths/game_math.h"
 #include "platform/platform.h"
 #include "shooter/bullet_pool.h"
 
@@ -73,7 +73,7 @@ void square_bullet(GameState& gs, const BossSlot& b, int32_t q) {
   const double side = b.work[0] + q * std::numbers::pi / 2;
   // The ring angle is radians; it is added to these degrees as it stands.
   const double angle = b.work[7] + 90 * q + b.work[0];
-  spawn_one(gs, bullet, b.work[3] + 10 * std::cos(side), b.work[4] + 10 * std::sin(side), angle);
+  spawn_one(gs, bullet, b.work[3] + 10 * game_math::cos(side), b.work[4] + 10 * game_math::sin(side), angle);
 }
 
 void square_wave(GameState& gs, BossSlot& b, const double* P) {
@@ -81,8 +81,8 @@ void square_wave(GameState& gs, BossSlot& b, const double* P) {
   const int32_t points = static_cast<int32_t>(P[0]);
   for (int32_t j = 0; j < points; ++j) {
     const double a = b.work[6] + b.work[0];
-    b.work[3] = b.x + b.work[5] * std::cos(a);
-    b.work[4] = b.y + b.work[5] * std::sin(a);
+    b.work[3] = b.x + b.work[5] * game_math::cos(a);
+    b.work[4] = b.y + b.work[5] * game_math::sin(a);
     for (int32_t q = 0; q < 4; ++q) square_bullet(gs, b, q);
     b.work[6] += 360 / P[0] * kDegToRad;
   }
@@ -212,9 +212,9 @@ void push_player(GameState& gs, const BossSlot& b, const double* P) {
   gs.push_angle = static_cast<int32_t>(gs.push_angle + turn);
   if (gs.bomb_active != 0 || gs.player_state != kPlayerNormal) return;
   const double a = gs.push_angle * kDegToRad;
-  const double x = gs.player_x + P[3] * std::cos(a);
+  const double x = gs.player_x + P[3] * game_math::cos(a);
   if (x - 16 > 32 && x + 16 < 416) gs.player_x = x;
-  const double y = gs.player_y + P[3] * std::sin(a);
+  const double y = gs.player_y + P[3] * game_math::sin(a);
   if (y - 23.66 > 16 && y + 23.66 < 464) gs.player_y = y;
 }
 

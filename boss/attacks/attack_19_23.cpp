@@ -36,7 +36,6 @@
 // the time runs down, their direction swaying either side of straight down.
 // work[0], work[3] this volley's two column offsets, work[1] first pattern
 // frame done, work[2] the sway (degrees; 90 for the very first volley).
-#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -45,6 +44,7 @@
 #include "boss/attack_kit.h"
 #include "boss/attack_params.h"
 #include "boss/attacks/attacks.h"
+#include "maths/game_math.h"
 #include "platform/platform.h"
 #include "shooter/bullet_pool.h"
 
@@ -409,7 +409,7 @@ void rain(GameState& gs, BossSlot& b) {
     rain_drop(gs, b, 6, xc + b.work[3], band.base6);
     if (band.base_third > 0) rain_drop(gs, b, 5, xc + (b.work[0] - b.work[3]) / 2, band.base_third);
   }
-  b.work[2] = 15 * std::sin(b.frame * 0.375 * kDegToRad);
+  b.work[2] = 15 * game_math::sin(b.frame * 0.375 * kDegToRad);
 }
 
 void swaying_rain(GameState& gs, BossSlot& b) {

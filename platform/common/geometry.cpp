@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "maths/game_math.h"
 #include "platform/platform.h"
 
 Mat3 m3_rot_z(double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
+  const double c = game_math::cos(angle), s = game_math::sin(angle);
   return Mat3{{{c, s, 0.0}, {-s, c, 0.0}, {0.0, 0.0, 1.0}}};
 }
 

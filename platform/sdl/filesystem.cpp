@@ -29,6 +29,12 @@ void report(const char* what, const std::string& name) {
   sys_log_error(line.c_str());
 }
 
+// Paths go to the file system as UTF-8 on every system.
+std::string utf8(const std::filesystem::path& path) {
+  const std::u8string s = path.u8string();
+  return std::string(s.begin(), s.end());
+}
+
 void unmount_all() {
   char** list = PHYSFS_getSearchPath();
   if (!list) return;
@@ -42,7 +48,7 @@ void mount_archives(const std::filesystem::path& dir) {
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     if (!entry.is_regular_file(ec) || entry.path().extension() != ext) continue;
     const std::string mount_point = entry.path().stem().string() + "/";
-    if (!PHYSFS_mount(entry.path().c_str(), mount_point.c_str(), 1))
+    if (!PHYSFS_mount(utf8(entry.path()).c_str(), mount_point.c_str(), 1))
       report("cannot open archive", entry.path().string());
   }
 }
@@ -61,7 +67,7 @@ bool fs_ensure() {
   std::error_code ec;
   const std::filesystem::path root =
       fs.root.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(fs.root);
-  if (ec || !PHYSFS_mount(root.c_str(), nullptr, 1)) {
+  if (ec || !PHYSFS_mount(utf8(root).c_str(), nullptr, 1)) {
     report("cannot use the asset folder", root.string());
     return false;
   }

@@ -1,15 +1,10 @@
 // Face names to font files: the process's private fonts first (known by
-// their own family names and by their file stem), then fontconfig, which
-// never fails but quietly substitutes; a substitute for a Japanese face
+// their own family names and by their file stem), then the system's fonts
+// (font_system.h), which quietly substitute; a substitute for a Japanese face
 // name is replaced by a Japanese serif or sans-serif face.
 #include "platform/sdl/font_faces.h"
 
-#include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
@@ -22,6 +17,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/backend.h"
+#include "platform/sdl/font_system.h"
 
 namespace sdlbk {
 namespace {
@@ -38,25 +34,6 @@ std::vector<PrivateFont> private_fonts;
 // makes a score of fonts from two of them.
 std::map<std::string, FaceSource> resolved;
 std::map<std::string, std::shared_ptr<const FontBytes>> mapped_files;
-
-// A font file mapped read-only (its pages are read as the glyphs need them);
-// null when it cannot be.
-std::shared_ptr<FontBytes> map_file(const std::string& path) {
-  std::shared_ptr<FontBytes> bytes;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat st {};
-  if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
-    void* at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (at != MAP_FAILED) {
-      auto b = std::make_shared<FontBytes>();
-      b->data = static_cast<const uint8_t*>(at);
-      b->size = static_cast<size_t>(st.st_size);
-      bytes = std::move(b);
-    }
-  }
-  if (fd >= 0) close(fd);
-  return bytes;
-}
 
 // A system font file, mapped once; null when it cannot be, and the file is
 // then opened by name.
@@ -141,48 +118,10 @@ void query_families(const FontBytes& bytes, PrivateFont& pf) {
   FT_Done_FreeType(lib);
 }
 
-bool same_name(const std::string& a, const char* b) {
-  return FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(a.c_str()),
-                            reinterpret_cast<const FcChar8*>(b)) == 0;
-}
-
-// Family names that are fontconfig patterns or generic names: whatever
-// fontconfig matches for them is what was asked for.
-bool is_pattern(const std::string& face) {
-  if (face.find(':') != std::string::npos) return true;
-  for (const char* generic : {"sans-serif", "serif", "monospace", "sans"})
-    if (same_name(face, generic)) return true;
-  return false;
-}
-
-// fontconfig's best file for a pattern; also tells whether one of the
-// matched font's families is the name asked for.
-FaceSource fc_match(const std::string& face, bool* exact) {
-  FaceSource src;
-  if (!FcInit()) return src;
-  FcPattern* pat = is_pattern(face) ? FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str()))
-                                    : FcPatternCreate();
-  if (!pat) return src;
-  if (!is_pattern(face))
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pat, &result);
-  FcPatternDestroy(pat);
-  if (!match) return src;
-  FcChar8* file;
-  int index = 0;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    src.file = reinterpret_cast<const char*>(file);
-    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) src.index = index;
-  }
-  src.bytes = mapped_file(src.file);
-  *exact = is_pattern(face);
-  FcChar8* family;
-  for (int n = 0; !*exact && FcPatternGetString(match, FC_FAMILY, n, &family) == FcResultMatch; ++n)
-    *exact = same_name(face, reinterpret_cast<const char*>(family));
-  FcPatternDestroy(match);
+// The system's font for `face`, its file mapped once.
+FaceSource system_source(const std::string& face, bool* exact) {
+  FaceSource src = system_face(face, exact);
+  if (!src.file.empty()) src.bytes = mapped_file(src.file);
   return src;
 }
 
@@ -191,22 +130,22 @@ FaceSource find_face(const std::string& face) {
   for (const PrivateFont& pf : private_fonts) {
     if (file_stem(pf.path) == face) return FaceSource{pf.bytes, "", 0};
     for (size_t i = 0; i < pf.names.size(); ++i)
-      if (same_name(pf.names[i], face.c_str())) return FaceSource{pf.bytes, "", pf.name_faces[i]};
+      if (same_family(pf.names[i], face.c_str())) return FaceSource{pf.bytes, "", pf.name_faces[i]};
   }
   bool exact = false;
-  FaceSource src = fc_match(face, &exact);
+  FaceSource src = system_source(face, &exact);
   if (exact) return src;
   const bool mincho = face.find("明朝") != std::string::npos ||
                       face.find("Mincho") != std::string::npos ||
                       face.find("mincho") != std::string::npos;
-  FaceSource fallback = fc_match(mincho ? "serif:lang=ja" : "sans-serif:lang=ja", &exact);
+  FaceSource fallback = system_source(mincho ? "serif:lang=ja" : "sans-serif:lang=ja", &exact);
   return fallback.found() ? fallback : src;
 }
 
 }  // namespace
 
 FontBytes::~FontBytes() {
-  if (data && owned.empty()) munmap(const_cast<uint8_t*>(data), size);
+  if (data && owned.empty()) unmap_file(data, size);
 }
 
 FaceSource resolve_face(const std::string& face) {
@@ -251,7 +190,7 @@ std::string font_file_for_face(const char* face) {
 void font_faces_shutdown() {
   resolved.clear();
   mapped_files.clear();
-  FcFini();
+  system_faces_shutdown();
 }
 
 }  // namespace sdlbk

@@ -1,16 +1,15 @@
 #include "shooter/behaviours/behaviour_words.h"
 
-#include <cmath>
-
 #include "app/game_state.h"
+#include "maths/game_math.h"
 #include "platform/platform.h"
 #include "shooter/bullet_pool.h"
 
 void move(Bullet& b) { move_along(b, b.angle, b.speed); }
 
 void move_along(Bullet& b, double heading, double distance) {
-  b.x += std::cos(heading) * distance;
-  b.y += std::sin(heading) * distance;
+  b.x += game_math::cos(heading) * distance;
+  b.y += game_math::sin(heading) * distance;
 }
 
 void leave(Bullet& b) {

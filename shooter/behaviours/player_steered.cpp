@@ -1,9 +1,9 @@
 // Bullets that answer to the player: steered by the held direction,
 // homing on or mirroring the player, or solid blocks that shove the player
 // about and crush the player between them.
-#include <cmath>
 
 #include "app/game_state.h"
+#include "maths/game_math.h"
 #include "shooter/behaviours/behaviour_keys.h"
 #include "shooter/behaviours/behaviour_words.h"
 #include "shooter/player.h"
@@ -20,7 +20,7 @@ bool touches_player(const GameState& gs, const Bullet& b) {
 }
 
 PushDir push_sector(const GameState& gs, const Bullet& b) {
-  const double a = std::atan2(gs.player_y - b.y, gs.player_x - b.x) * 57.29577951;
+  const double a = game_math::atan2(gs.player_y - b.y, gs.player_x - b.x) * 57.29577951;
   if ((a > -180 && a <= -135) || (a > 135 && a <= 180)) return kPushLeft;
   if (a > -135 && a <= -45) return kPushUp;
   if (a > -45 && a <= 45) return kPushRight;
@@ -99,8 +99,8 @@ void clear_push_flags(GameState& gs) {
 
 void orbit_steered_by_player(GameState& gs, Bullet& b) {
   const BossSlot& at = boss(gs);
-  b.x = at.x + std::cos(b.angle) * b.speed;  // speed is the orbit's radius
-  b.y = at.y + std::sin(b.angle) * b.speed;
+  b.x = at.x + game_math::cos(b.angle) * b.speed;  // speed is the orbit's radius
+  b.y = at.y + game_math::sin(b.angle) * b.speed;
   if (button_hold(gs.input, gs.input.btn_left) > 0) {
     b.angle += b.turn_limit;
   } else if (button_hold(gs.input, gs.input.btn_right) > 0) {
@@ -136,7 +136,7 @@ void solid_block(GameState& gs, Bullet& b) {
 }
 
 void homing_face(GameState& gs, Bullet& b) {
-  const double toward = std::atan2(gs.player_y - b.y, gs.player_x - b.x) * 57.29577951;
+  const double toward = game_math::atan2(gs.player_y - b.y, gs.player_x - b.x) * 57.29577951;
   const double heading = b.angle * 57.29577951;  // left unwrapped
   const bool gentle = diff(gs) <= 2;
   if (heading < toward) {

@@ -1,9 +1,9 @@
 // Bullets that wait for the attack's word: the boss's bullet_signal, the
 // level of the circle, or the screen flash.
 #include <algorithm>
-#include <cmath>
 
 #include "app/game_state.h"
+#include "maths/game_math.h"
 #include "shooter/behaviours/behaviour_keys.h"
 #include "shooter/behaviours/behaviour_words.h"
 
@@ -130,8 +130,8 @@ void swell_on_signal(GameState& gs, Bullet& b) {
 // The star of the hidden-boss card points the way the player is pushed.
 void pinned_to_circle(GameState& gs, Bullet& b) {
   const double a = gs.push_angle * 0.017453293;
-  b.x = 224 + 60 * std::cos(a);
-  b.y = 240 + 60 * std::sin(a);
+  b.x = 224 + 60 * game_math::cos(a);
+  b.y = 240 + 60 * game_math::sin(a);
 }
 
 void sink_and_burst_with_flash(GameState& gs, Bullet& b) {

@@ -1,10 +1,10 @@
 // Bullets that grow into small patterns of their own: bursts, embers,
 // seeds that flower, a sweeper along the walls and a cushion launcher.
 // Random values are drawn in the order the spawn arguments are listed.
-#include <cmath>
 #include <initializer_list>
 
 #include "app/game_state.h"
+#include "maths/game_math.h"
 #include "shooter/behaviours/behaviour_keys.h"
 #include "shooter/behaviours/behaviour_words.h"
 
@@ -210,7 +210,7 @@ void growing_chaser(GameState& gs, Bullet& b) {
   const int32_t level = gs.circle_state;
   b.scaled = 1;
   chaser_size(gs, b, level);
-  b.angle = std::atan2(gs.player_y - b.y, gs.player_x - b.x);
+  b.angle = game_math::atan2(gs.player_y - b.y, gs.player_x - b.x);
   move(b);
   const bool firing = b.clock > 150 && whole(b.clock) % 22 == 0;
   if (firing) sow_seeds(gs, b, level);

@@ -1,9 +1,9 @@
 // Bullets that run on their own clock and course: plain motion, wobbles,
 // zig-zags, falling bars, embers, a single bounce, hoppers, delayed starts
 // and bullets with a lifetime.
-#include <cmath>
 
 #include "app/game_state.h"
+#include "maths/game_math.h"
 #include "platform/platform.h"
 #include "shooter/behaviours/behaviour_keys.h"
 #include "shooter/behaviours/behaviour_words.h"
@@ -12,8 +12,8 @@
 void plain_motion(GameState&, Bullet& b) { move_step(b); }
 
 void wobble_rushing_near_boss(GameState& gs, Bullet& b) {
-  b.x += std::cos(b.angle) * b.speed;
-  b.y += std::sin(b.angle) * b.speed + std::sin(b.clock * 0.05);
+  b.x += game_math::cos(b.angle) * b.speed;
+  b.y += game_math::sin(b.angle) * b.speed + game_math::sin(b.clock * 0.05);
   const BossSlot& at = boss(gs);
   const double dx = b.x - at.x;
   const double dy = b.y - at.y;
