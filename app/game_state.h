@@ -7,6 +7,7 @@
 #include "app/file_note.h"
 #include "app/input.h"
 #include "app/pacing.h"
+#include "app/pad_layout.h"
 #include "app/replay_view.h"
 #include "boss/boss_slot.h"
 #include "boss/dialogue_state.h"
@@ -55,6 +56,7 @@ struct GameState : RunState, PlayerState, ObjectTables, BehaviourSignals, DrawCo
   int32_t func_state = kSceneStartUp;
   PaceState pace;
   InputState input;
+  PadInUse pad_in_use;
   AssetSlots assets;
   SaveState save;
   PlayerOptions player_options;  // Options.cfg

@@ -12,7 +12,7 @@
 const char* const kUsage =
     "usage: yose [--help] [--windowed | --fullscreen] [--lang en|ja] [--frames N] [--fast] [--no-draw] [--seed N]\n"
     "            [--input FILE] [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
-    "            [--start story:D:C[:N] | --start practice:A:D:C | --start replays]\n"
+    "            [--start story:D:C[:N] | --start practice:A:D:C | --start replays | --start guide:N]\n"
     "            [--from SECONDS] [--game-speed 100|75|50] [--lives N] [--bombs N] (with --start practice)\n"
     "            [--invincible] [--data-dir DIR] [--luminance FILE] [--draw-passes A-B[,C-D]...]\n"
     "       yose --replay FILE [--speed 1|2|4|8] [--from-fall K] [--windowed | --fullscreen] [--lang en|ja]\n"
@@ -178,6 +178,11 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
     } else if (opt == "--start") {
       if (!value(v)) return false;
       out.start_replays = v == "replays";
+      if (v.starts_with("guide:")) {
+        if (!parse_count(v.substr(6), n) || n < 1 || n > 8) return fail("--start guide:N needs a page from 1 to 8");
+        out.start_guide = static_cast<int32_t>(n);
+        continue;
+      }
       const std::string why = out.start_replays ? "" : read_start(v, out.start);
       if (!why.empty()) return fail("--start " + why);
     } else if (opt == "--data-dir") {
@@ -217,12 +222,12 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
   }
   // A replay brings its own run, seed and buttons.
   if (!out.replay_file.empty()) {
-    const char* clash = !out.input_file.empty()              ? "--input"
-                        : !out.record_file.empty()           ? "--record"
-                        : out.start.set || out.start_replays ? "--start"
-                        : out.has_seed                       ? "--seed"
-                        : out.invincible                     ? "--invincible"
-                                                             : nullptr;
+    const char* clash = !out.input_file.empty()                                ? "--input"
+                        : !out.record_file.empty()                             ? "--record"
+                        : out.start.set || out.start_replays || out.start_guide ? "--start"
+                        : out.has_seed                                         ? "--seed"
+                        : out.invincible                                       ? "--invincible"
+                                                                               : nullptr;
     if (clash) {
       error = std::string(clash) + " cannot be used with --replay";
       return false;

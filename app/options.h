@@ -43,6 +43,7 @@ struct Options {
   int32_t from_fall = 0;    // with a replay: watch from 3 s before its lost cushion number N (from 1)
   StartChoice start;
   bool start_replays = false;  // --start replays: the replay menu
+  int32_t start_guide = 0;     // --start guide:N: page N of the guide (1..8)
   struct Screenshot {
     int64_t pass;
     std::string file;

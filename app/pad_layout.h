@@ -1,21 +1,32 @@
-// How a pad of known layout plays: one fixed layout by where the buttons
-// sit, whatever PadConfig.svd holds for numbered pads. A shot (and decide),
-// B bomb (and cancel), RB or LB slow, Y or Back skip, Start pause; the d-pad
-// and the left stick move.
+// The pad in use as the player lays it out: a pad of known layout plays
+// through the layout kept for it by its GUID (PadLayouts.cfg), a raw pad
+// through PadConfig.svd's numbered buttons. Which of keyboard and pad was
+// used last decides what the hints name.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/platform.h"
-#include "save/player_options.h"
+#include "save/pad_layouts.h"
 
-inline constexpr int kPadsPerButton = 2;
-inline constexpr int kNoPadButton = -1;
-
-// The pad buttons (PadButton) that drive a button (KeyButton), kNoPadButton
-// where there is none.
-const int (&pad_layout(int button))[kPadsPerButton];
+struct PadInUse {
+  char guid[40] = "";     // the pad of known layout in use, "" for none
+  char name[64] = "";     // its name as SDL knows it
+  PadLayout layout;       // what it plays through
+  PadLayout kept;         // what PadLayouts.cfg holds for it
+  int32_t last_used = 0;  // 1 while a pad was used after the keyboard
+  int32_t unsaved = 0;    // 1 once a layout could not be kept in the file
+};
 
 // The buttons (a bit per KeyButton) held on a pad of known layout holding
 // `pad_buttons` (a bit per PadButton).
-uint32_t pad_layout_buttons(uint32_t pad_buttons);
+uint32_t pad_layout_buttons(const PadLayout& layout, uint32_t pad_buttons);
+
+// Puts `pad` (a PadButton before the d-pad) on `button`, alone; a button
+// that had it takes the one `button` had first, so no pad button drives two.
+void assign_pad_button(PadLayout& layout, int button, int32_t pad);
+
+// Follows pad 1: takes the kept layout of a pad of known layout plugged in,
+// and notes whether the keyboard or a pad was used last.
+void follow_pad(PadInUse& pad, const uint8_t (&keys)[256], uint32_t raw_bits, uint32_t named_bits);
+// Writes the layout in use into PadLayouts.cfg when it differs from what is kept.
+void keep_pad_layout(PadInUse& pad);

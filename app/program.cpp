@@ -286,6 +286,10 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
   } else if (options.start_replays) {
     quick_start_menu(gs);
     open_replay_menu(gs);
+  } else if (options.start_guide > 0) {
+    quick_start_menu(gs);
+    gs.controls.page = kControlsShown;
+    gs.controls.guide_page = options.start_guide;
   }
   int64_t passes = 0;
   bool matched = true, going = true;

@@ -6,7 +6,7 @@
 #include "app/assets.h"
 #include "app/game_state.h"
 #include "app/replay_texts.h"
-#include "frontend/key_names.h"
+#include "frontend/controls_page.h"
 #include "platform/platform.h"
 
 namespace {
@@ -26,7 +26,7 @@ void draw_replay_view(const GameState& gs) {
   // stands: while one shows, the label goes above the menu.
   const bool menu_shown = gs.pause_overlay != 0 || gs.game_over_overlay != 0;
   font_draw_text(40, menu_shown ? kLabelOverMenuY : 424, label.c_str(), gold, gs.assets.font[8]);
-  const auto key = [&](int button) { return button_key_name(gs.player_options, button); };
+  const auto key = [&](int button) { return player_button_name(gs, button); };
   char help[160];
   std::snprintf(help, sizeof help, replay_text_for(gs, ReplayText::kHelp), key(kKeyShot), key(kKeyBomb), key(kKeyLeft),
                 key(kKeyRight), key(kKeyUp), key(kKeyDown), key(kKeyPause));

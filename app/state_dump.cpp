@@ -152,6 +152,8 @@ std::string state_dump_json(const GameState& gs, int64_t passes) {
   j.add("replay_speed", gs.replay_view.speed);
   j.add("replay_frame", static_cast<double>(gs.replay_view.frame));
   j.add("controls_page", gs.controls.page == kControlsShown ? 1 : 0);
+  j.add("guide_page", gs.controls.page == kControlsShown ? gs.controls.guide_page : 0);
+  j.add("guide_demo_frame", gs.controls.guide_demo_frame);
   j.add_raw("keys", keys_json(gs.player_options));
   return j.close();
 }

@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "app/game_state.h"
-#include "app/pad_layout.h"
+#include "frontend/guide.h"
+#include "frontend/guide_demo.h"
+#include "frontend/guide_texts.h"
 #include "frontend/key_names.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
@@ -32,12 +34,15 @@ bool any_button_held(const InputState &in) {
   return false;
 }
 
-// A bit for each key or button that closes the page, set while it is held.
-// The buttons' counters restart while the page takes them away, so a press
-// is told from the last pass's bits, not from a counter at 1.
+// A bit for each key or button that closes the page or turns it, set while
+// it is held. The buttons' counters restart while the page takes them away,
+// so a press is told from the last pass's bits, not from a counter at 1.
+constexpr uint32_t kClosingBits = 0x1Fu, kLeftBit = 1u << 5, kRightBit = 1u << 6;
 uint32_t closing_held(const InputState &in) {
-  const bool held[] = {in.key_hold[key::kF1] > 0, in.key_hold[key::kEscape] > 0, button_hold(in, in.btn_shot) > 0,
-                       button_hold(in, in.btn_bomb) > 0, button_hold(in, in.btn_pause) > 0};
+  const bool held[] = {in.key_hold[key::kF1] > 0,        in.key_hold[key::kEscape] > 0,
+                       button_hold(in, in.btn_shot) > 0, button_hold(in, in.btn_bomb) > 0,
+                       button_hold(in, in.btn_pause) > 0, button_hold(in, in.btn_left) > 0,
+                       button_hold(in, in.btn_right) > 0};
   uint32_t bits = 0;
   for (size_t i = 0; i < std::size(held); ++i) bits |= static_cast<uint32_t>(held[i]) << i;
   return bits;
@@ -52,6 +57,21 @@ void release_buttons(InputState &in) {
 }  // namespace
 
 int32_t pad_button_number(int32_t bit) { return bit - 3; }
+
+const char *player_button_name(const GameState &gs, int button) {
+  const PlayerOptions &o = gs.player_options;
+  if (!gs.pad_in_use.last_used || button <= kKeyRight || button >= kKeyScreenshot) return button_key_name(o, button);
+  if (inp_pad_named(1)) return pad_button_name(gs.pad_in_use.layout.pads[button][0]);
+  const InputState &in = gs.input;
+  const int32_t bits[kKeyScreenshot] = {-1, -1, -1, -1, in.btn_shot, in.btn_bomb, in.btn_slow, in.btn_skip, in.btn_pause};
+  // A hint names a few buttons at once; each gets its own line to write in.
+  static char names[4][32];
+  static int next = 0;
+  char *name = names[next++ % 4];
+  std::snprintf(name, sizeof names[0], settings_text(gs, SettingsText::kPadButtonNumber),
+                pad_button_number(bits[button]));
+  return name;
+}
 
 const char *keys_text(const GameState &gs, int button, char (&buffer)[64]) {
   const int32_t(&keys)[kKeysPerButton] = gs.player_options.keys[button];
@@ -68,9 +88,9 @@ const char *keys_text(const GameState &gs, int button, char (&buffer)[64]) {
   return buffer;
 }
 
-const char *pad_names_text(int button, char (&buffer)[64]) {
+const char *pad_names_text(const GameState &gs, int button, char (&buffer)[64]) {
   if (!inp_pad_named(1)) return nullptr;
-  const int(&pads)[kPadsPerButton] = pad_layout(button);
+  const int32_t(&pads)[kPadsPerButton] = gs.pad_in_use.layout.pads[button];
   const char *first = pad_button_name(pads[0]);
   const char *second = pad_button_name(pads[1]);
   if (!first) return nullptr;
@@ -86,16 +106,20 @@ void controls_page_step(GameState &gs) {
   InputState &in = gs.input;
   int32_t &page = gs.controls.page;
   const uint32_t held = closing_held(in);
-  const bool pressed_now = (held & ~gs.controls.closing_held) != 0;
+  const uint32_t pressed_now = held & ~gs.controls.closing_held;
   gs.controls.closing_held = held;
   if (page == kControlsClosed) {
     if (in.key_hold[key::kF1] != 1 || !opens_here(gs)) return;
     page = kControlsShown;
     play_menu_sound(gs, se_decide);
-  } else if (page == kControlsShown && pressed_now) {
+  } else if (page == kControlsShown && (pressed_now & kClosingBits)) {
     page = kControlsLettingGo;
+    gs.controls.guide_page = 0;
     play_menu_sound(gs, se_cancel);
+  } else if (page == kControlsShown && (pressed_now & (kLeftBit | kRightBit))) {
+    turn_guide_page(gs, (pressed_now & kRightBit) ? 1 : -1);
   }
+  if (page == kControlsShown && gs.controls.guide_page > 0) guide_demo_step(gs);
   if (page == kControlsLettingGo && !any_button_held(in)) page = kControlsClosed;
   release_buttons(in);
 }
@@ -108,6 +132,10 @@ void draw_controls_page(const GameState &gs) {
     const bool in_run = gs.func_state == kSceneGame;
     font_draw_text(in_run ? 50 : 8, in_run ? 424 : 456, settings_text(gs, SettingsText::kControlsHint), white(),
                    in_run ? gs.assets.font[15] : font, black());
+    return;
+  }
+  if (gs.controls.guide_page > 0) {
+    draw_guide_page(gs);
     return;
   }
   gfx_set_blend(kBlendNone, 255);
@@ -127,11 +155,14 @@ void draw_controls_page(const GameState &gs) {
     char pads[64];
     if (b <= kKeyRight) {
       font_draw_text(kPadX, y, settings_text(gs, SettingsText::kControlsDirections), grey(), font);
-    } else if (pad_names_text(b, pads)) {
+    } else if (pad_names_text(gs, b, pads)) {
       font_draw_text(kPadX, y, pads, white(), font);
     } else if (pad_bits[b] >= 0) {
       font_draw_format(kPadX, y, white(), font, "%d", pad_button_number(pad_bits[b]));
     }
   }
   font_draw_text(kNameX, 440, settings_text(gs, SettingsText::kControlsClose), grey(), font);
+  char line[192];
+  const char *next = with_button_names(gs, guide_text(gs, GuideText::kNextPage), line);
+  font_draw_text(kScreenW - 40 - font_text_width(font, next), 440, next, yellow(), font);
 }

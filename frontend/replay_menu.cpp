@@ -18,7 +18,7 @@
 #include "app/practice_texts.h"
 #include "app/replay_texts.h"
 #include "app/ui_texts.h"
-#include "frontend/key_names.h"
+#include "frontend/controls_page.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -299,7 +299,7 @@ void draw_replay_menu(const GameState& gs) {
                    gothic_font_fitting(gs.assets, m.lines[i].c_str(), kCurtainX - x));
   }
   if (!m.message.empty()) font_draw_text(40, 400, m.message.c_str(), light_cyan(), font);
-  const auto key = [&](int button) { return button_key_name(gs.player_options, button); };
+  const auto key = [&](int button) { return player_button_name(gs, button); };
   char help[160];
   std::snprintf(help, sizeof help, replay_text_for(gs, ReplayText::kMenuHelp), key(kKeyShot), key(kKeyBomb),
                 key(kKeySlow), key(kKeySkip));

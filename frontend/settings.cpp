@@ -2,7 +2,7 @@
 // the player's own options. Rows 1..3 are values edited in place (editing),
 // or stepped at once with left and right,
 // rows 4..8 take the pad button held down while the row is highlighted
-// (with a pad of known layout they show its fixed buttons by name instead),
+// (with a pad of known layout, by name, into the layout kept for that pad),
 // rows 9..12 (language, window size, start-up screen, reduced flashing)
 // change with left, right or decide and are kept in Options.cfg at once,
 // row 13 opens the key settings page, row 14 the controls page, row 15
@@ -13,7 +13,6 @@
 #include "app/game_state.h"
 #include "app/kept_options.h"
 #include "frontend/controls_page.h"
-#include "frontend/key_names.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
 #include "frontend/screens.h"
@@ -37,6 +36,7 @@ int32_t* button_of_row(InputState& in, int row) {
   int32_t* buttons[5] = {&in.btn_shot, &in.btn_bomb, &in.btn_slow, &in.btn_pause, &in.btn_skip};
   return buttons[row - kFirstButtonRow];
 }
+constexpr int kRowButtons[5] = {kKeyShot, kKeyBomb, kKeySlow, kKeyPause, kKeySkip};
 
 int volume_percent(double volume) { return static_cast<int>(nearest_volume(volume) * 100 / 255); }
 
@@ -135,14 +135,17 @@ void restore_defaults(GameState& gs) {
   apply_dead_zone(in);
   for (int row = kFirstButtonRow; row <= kLastButtonRow; ++row)
     *button_of_row(in, row) = kPadConfigDefaults[row - kFirstButtonRow + 1];
+  gs.pad_in_use.layout = PadLayout{};
   write_audio_config(s);
   write_pad_dead_zone(in);
   write_pad_buttons(in);
+  keep_pad_layout(gs.pad_in_use);
 }
 
 void leave(GameState& gs) {
   gs.menu.decide_lock = 1;
   write_pad_buttons(gs.input);
+  keep_pad_layout(gs.pad_in_use);
   gs.menu.menu_screen = kMenuMain;
   gs.menu.cursor = 5;  // "設定変更"
 }
@@ -184,6 +187,16 @@ void cancel(GameState& gs) {
   }
 }
 
+// A pad of known layout: the first of its buttons held (the d-pad aside)
+// becomes the row's button.
+void assign_held_named_button(GameState& gs, int row) {
+  const uint32_t held = inp_pad_named_state(1) & ((1u << kPadUp) - 1);
+  if (held == 0) return;
+  int32_t pad = 0;
+  while (!(held & (1u << pad))) ++pad;
+  assign_pad_button(gs.pad_in_use.layout, kRowButtons[row - kFirstButtonRow], pad);
+}
+
 // While a button row is highlighted, the highest pad button held (no stick
 // direction with it) becomes that row's button; a button that already had
 // it takes the row's old one, so the five stay distinct. The keyboard keys
@@ -191,6 +204,10 @@ void cancel(GameState& gs) {
 void assign_held_pad_button(GameState& gs) {
   const int row = gs.menu.cursor;
   if (row < kFirstButtonRow || row > kLastButtonRow) return;
+  if (inp_pad_named(1)) {
+    assign_held_named_button(gs, row);
+    return;
+  }
   const uint32_t mask = inp_pad_state(1) & 0xFFFFu;
   if (mask <= 3 || (mask & 0xFu) != 0) return;
   int32_t held = 15;
@@ -250,7 +267,8 @@ void settings_input(GameState& gs) {
   } else if (cancel_pressed(gs) && (cancel_leaves(m.cursor) || escape_pressed(gs))) {
     cancel(gs);
   }
-  assign_held_pad_button(gs);
+  // Not once the screen has been left: the button that left it is no choice.
+  if (m.menu_screen == kMenuSettings) assign_held_pad_button(gs);
 }
 
 void draw_settings(const GameState& gs) {
@@ -269,12 +287,11 @@ void draw_settings(const GameState& gs) {
                    volume_percent(gs.save.se_volume));
   font_draw_format(kRowX, row_y(3), row_colour(3), font, settings_text(gs, SettingsText::kDeadZone), in.pad_dead_zone);
   const int32_t buttons[5] = {in.btn_shot, in.btn_bomb, in.btn_slow, in.btn_pause, in.btn_skip};
-  // A pad of known layout plays through its fixed layout, shown by name.
-  constexpr int kRowButtons[5] = {kKeyShot, kKeyBomb, kKeySlow, kKeyPause, kKeySkip};
+  // A pad of known layout shows its buttons by name.
   for (int i = 0; i < 5; ++i) {
     const int row = kFirstButtonRow + i;
     char names[64];
-    if (pad_names_text(kRowButtons[i], names)) {
+    if (pad_names_text(gs, kRowButtons[i], names)) {
       font_draw_format(kRowX, row_y(row), row_colour(row), font,
                        settings_text(gs, settings_text_after(SettingsText::kPadNamedShot, i)), names);
     } else {
@@ -292,7 +309,7 @@ void draw_settings(const GameState& gs) {
   if (m.cursor <= kLastValueRow) {
     char hint[96];
     std::snprintf(hint, sizeof hint, settings_text(gs, SettingsText::kValueHint),
-                  button_key_name(gs.player_options, kKeyLeft), button_key_name(gs.player_options, kKeyRight));
+                  player_button_name(gs, kKeyLeft), player_button_name(gs, kKeyRight));
     font_draw_text(kValueX, row_y(m.cursor), hint, grey(), gs.assets.font[4]);
   }
   draw_options_unsaved(gs);

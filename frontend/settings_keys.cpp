@@ -151,8 +151,11 @@ void key_settings_input(GameState &gs) {
 }
 
 void draw_options_unsaved(const GameState &gs) {
-  if (gs.controls.options_unsaved)
+  if (gs.controls.options_unsaved) {
     font_draw_text(230, 58, settings_text(gs, SettingsText::kOptionsNotSaved), yellow(), gs.assets.font[4]);
+  } else if (gs.pad_in_use.unsaved) {
+    font_draw_text(230, 58, settings_text(gs, SettingsText::kPadLayoutsNotSaved), yellow(), gs.assets.font[4]);
+  }
 }
 
 void draw_key_settings(const GameState &gs) {

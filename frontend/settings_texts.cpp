@@ -64,6 +64,8 @@ constexpr const char* kJapanese[] = {
     "%sのキーがなくなるので、できません",
     "%s%s: 変える",
     "Options.cfg に保存できません",
+    "PadLayouts.cfg に保存できません",
+    "ボタン%d",
 };
 
 constexpr const char* kEnglish[] = {
@@ -122,6 +124,8 @@ constexpr const char* kEnglish[] = {
     "Not done: %s would be left without a key",
     "%s%s: change",
     "Options.cfg could not be saved",
+    "PadLayouts.cfg could not be saved",
+    "Button %d",
 };
 
 static_assert(std::size(kJapanese) == kTextCount, "every settings text in Japanese");

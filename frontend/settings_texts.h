@@ -60,6 +60,8 @@ enum class SettingsText : int {
   kKeysRefused,     // "%s": the button a change would leave without a key
   kValueHint,       // rows 1..3: "%s%s", the keys of left and right
   kOptionsNotSaved, // a change Options.cfg could not keep
+  kPadLayoutsNotSaved,  // a pad's layout PadLayouts.cfg could not keep
+  kPadButtonNumber,     // "%d": a numbered pad button in a hint
   kCount
 };
 

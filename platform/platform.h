@@ -24,6 +24,9 @@ void fs_set_archive_ext(const char* ext);
 // The folder asset paths are relative to, where archives are looked for too;
 // null or "" for the working directory (the start).
 void fs_set_root(const char* folder);
+// The bytes of an asset file (loose or inside an archive), at most `capacity`
+// of them, into `out`: how many, or -1 when it is missing or larger.
+int fs_read_asset(const char* path, char* out, int capacity);
 
 // The words of a yes/no question box: its caption, the question, the two
 // buttons' labels, and the label of a check box below the buttons (none when
@@ -116,9 +119,15 @@ int gfx_save_screenshot(const char* path);
 // rectangle leaves the screen.
 double gfx_presented_luminance(int x, int y, int w, int h);
 
+// A w x h picture of our own (black at first), to copy a part of the frame
+// being drawn into, then draw like any image: a picture within the picture.
+int gfx_make_screen(int w, int h);
+// Copies the part of the frame being drawn at (x, y), the size of `image`
+// (a gfx_make_screen), into it.
+void gfx_grab_screen(int x, int y, int image);
+
 // A picture wider or higher than four screens are wide, or with more pixels
 // than four screens hold, is refused from its header before it is decoded.
-
 int gfx_load_image(const char* path);
 // As gfx_load_image for a picture drawn at about w x h (a background over
 // the field): one more than twice as wide or as high is refused.
@@ -224,6 +233,10 @@ enum PadButton : int {
 // 1 when pad 1 is a pad of known layout, 0 for a raw pad or none.
 int inp_pad_named(int pad);
 uint32_t inp_pad_named_state(int pad);
+// The GUID (32 hex digits) and name of pad 1 when it is a pad of known
+// layout; "" otherwise.
+const char* inp_pad_guid(int pad);
+const char* inp_pad_name(int pad);
 // 1 when the pad in use was unplugged since the last call.
 int inp_take_pad_removed();
 

@@ -38,5 +38,13 @@ class TempDirTest : public ::testing::Test {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
+  static std::string text_of(const std::string& file) {
+    const std::vector<unsigned char> bytes = bytes_of(file);
+    return {bytes.begin(), bytes.end()};
+  }
+  static void write_text_file(const std::string& file, const std::string& text) {
+    write_bytes(file, {text.begin(), text.end()});
+  }
+
   std::filesystem::path previous_, dir_;
 };

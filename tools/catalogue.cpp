@@ -168,6 +168,14 @@ constexpr Entry kEntries[] = {
     bgm(kGameOverMusic, 0.0, 25.0),
     {"movie/Room.wmv", Kind::movie},
     {"font/墨流毛筆フォント.ttf", Kind::font},
+    {"guide/page1.txt", Kind::demo},
+    {"guide/page2.txt", Kind::demo},
+    {"guide/page3.txt", Kind::demo},
+    {"guide/page4.txt", Kind::demo},
+    {"guide/page5.txt", Kind::demo},
+    {"guide/page6.txt", Kind::demo},
+    {"guide/page7.txt", Kind::demo},
+    {"guide/page8.txt", Kind::demo},
 };
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 namespace assets {
 
-enum class Kind { image, sound, music, movie, font };
+// demo: a guide page's scripted demo, kept as text in tools/guide/ and
+// copied into the tree beside what the generator makes.
+enum class Kind { image, sound, music, movie, font, demo };
 
 // A sheet is cut by the game into across x down cells of cell_w x cell_h;
 // a single image has across = down = 1 and its cell is the whole image.

@@ -45,6 +45,7 @@ struct State {
   uint8_t keys[256] = {};
   uint32_t pad = 0;
   bool pad_named = false;
+  std::string pad_guid;
   uint32_t named_buttons = 0;
   bool pad_removed = false;
   double dead_zone = 0.0;
@@ -133,8 +134,9 @@ int presented_frames() { return g.presented; }
 void fail_loads_with_prefix(const std::string& prefix) { g.fail_prefix = prefix; }
 void set_key(int code, bool down) { g.keys[code & 255] = down ? 1 : 0; }
 void set_pad(uint32_t bits) { g.pad = bits; }
-void set_named_pad(bool named, uint32_t buttons) {
+void set_named_pad(bool named, uint32_t buttons, const char* guid) {
   g.pad_named = named;
+  g.pad_guid = named ? guid : "";
   g.named_buttons = named ? buttons : 0;
 }
 void unplug_pad() {
@@ -225,6 +227,19 @@ int gfx_load_image_grid(const char* path, int count, int across, int down, int w
   for (int k = 0; k < count; ++k) out[k] = ok ? add_image(path, w, h) : -1;
   return ok ? 0 : -1;
 }
+
+// Assets are read from the working directory, where a test links GameData.
+int fs_read_asset(const char* path, char* out, int capacity) {
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) return -1;
+  const size_t got = std::fread(out, 1, static_cast<size_t>(capacity), f);
+  const bool whole = std::fgetc(f) == EOF;
+  std::fclose(f);
+  return whole ? static_cast<int>(got) : -1;
+}
+
+int gfx_make_screen(int w, int h) { return w > 0 && h > 0 ? add_image("<screen>", w, h) : -1; }
+void gfx_grab_screen(int, int, int) {}
 
 int gfx_sub_image(int, int, int w, int h, int image) {
   const Image* parent = lookup(g.images, image);
@@ -454,6 +469,8 @@ void inp_key_states(uint8_t out[256]) { std::memcpy(out, g.keys, 256); }
 uint32_t inp_pad_state(int pad) { return pad == 1 && !g.pad_named ? g.pad : 0; }
 int inp_pad_named(int pad) { return pad == 1 && g.pad_named ? 1 : 0; }
 uint32_t inp_pad_named_state(int pad) { return pad == 1 ? g.named_buttons : 0; }
+const char* inp_pad_guid(int pad) { return pad == 1 ? g.pad_guid.c_str() : ""; }
+const char* inp_pad_name(int pad) { return pad == 1 && g.pad_named ? "Headless Pad" : ""; }
 int inp_take_pad_removed() {
   const bool removed = g.pad_removed;
   g.pad_removed = false;

@@ -72,8 +72,8 @@ void fail_loads_with_prefix(const std::string& prefix);
 void set_key(int code, bool down);
 void set_pad(uint32_t bits);
 // Pad 1 becomes a pad of known layout holding `buttons` (a bit per
-// PadButton), or (false) a raw pad again.
-void set_named_pad(bool named, uint32_t buttons = 0);
+// PadButton), or (false) a raw pad again; it is known by `guid`.
+void set_named_pad(bool named, uint32_t buttons = 0, const char* guid = "03000000ad1e00000100000001000000");
 // Pad 1 is unplugged: nothing held, and the next inp_take_pad_removed says so.
 void unplug_pad();
 double pad_dead_zone();

@@ -19,7 +19,7 @@ namespace sdlbk {
 bool fs_ensure();
 void fs_shutdown();
 // What an asset is, for the largest file of its kind the game reads.
-enum class AssetKind { kPicture, kSoundEffect, kMusic, kMovie, kFont };
+enum class AssetKind { kPicture, kSoundEffect, kMusic, kMovie, kFont, kText };
 int64_t fs_most_bytes(AssetKind kind);
 
 // A read-only SDL stream over an asset (closed by SDL_RWclose): a regular
@@ -77,6 +77,7 @@ struct Texture {
   TexVariant premul;         // colour times alpha: the multiply blend weighted by alpha
   std::string source;        // the file the variants are made from when first needed
   bool see_through = false;  // some pixel has alpha below 255; always false for an atlas page
+  bool screen = false;       // made by gfx_make_screen, drawn into by gfx_grab_screen
   int w = 0, h = 0;
   int users = 0;
   int movie = -1;      // movie feeding this texture, -1 for a still picture
@@ -118,6 +119,11 @@ bool texture_from_surface(Texture& t, SDL_Surface* surface);
 // Some pixel has an alpha below 255.
 bool has_see_through_pixel(const uint32_t* pixels, int w, int h, int pitch_bytes);
 void texture_release(Texture& t);
+
+// An image handle for a picture made with gfx_make_screen, and that
+// picture's texture (null for any other handle).
+int add_screen_image(SDL_Texture* tex, int w, int h);
+SDL_Texture* screen_texture(int image);
 
 // The table of textures behind the image handles.
 int texture_add(Texture&& t);

@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -157,7 +157,7 @@ struct KindLimit {
 // of 8 MB), and small enough that reading one whole harms nothing.
 constexpr KindLimit kLimits[] = {
     {"picture", Sint64{16} << 20}, {"sound effect", Sint64{16} << 20}, {"music", Sint64{64} << 20},
-    {"movie", Sint64{256} << 20},  {"font", Sint64{64} << 20},
+    {"movie", Sint64{256} << 20},  {"font", Sint64{64} << 20}, {"text", Sint64{1} << 20},
 };
 
 SDL_RWops* refuse(const char* path, const std::string& why) {
@@ -238,6 +238,13 @@ SDL_RWops* fs_open_asset(const char* path, AssetKind kind) {
 }
 
 }  // namespace sdlbk
+
+int fs_read_asset(const char* path, char* out, int capacity) {
+  std::vector<uint8_t> bytes;
+  if (!sdlbk::fs_read_all(path, sdlbk::AssetKind::kText, bytes) || bytes.size() > static_cast<size_t>(capacity)) return -1;
+  std::copy(bytes.begin(), bytes.end(), out);
+  return static_cast<int>(bytes.size());
+}
 
 void fs_use_archives(int enabled) {
   sdlbk::fs.use_archives = enabled != 0;

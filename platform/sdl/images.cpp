@@ -181,6 +181,20 @@ int texture_add(Texture&& t) {
 
 Texture& texture_at(int index) { return textures[index]; }
 
+int add_screen_image(SDL_Texture* tex, int w, int h) {
+  Texture t;
+  t.normal.tex = tex;
+  t.w = w;
+  t.h = h;
+  t.screen = true;
+  return add_image(texture_add(std::move(t)), SDL_Rect{0, 0, w, h}, nullptr);
+}
+
+SDL_Texture* screen_texture(int image) {
+  const Image* im = image_at(image);
+  return im && textures[im->texture].screen ? textures[im->texture].normal.tex : nullptr;
+}
+
 void gfx_shutdown_all() {
   decode_jobs_shutdown();
   atlas_shutdown();

@@ -252,6 +252,18 @@ uint32_t inp_pad_named_state(int which) {
   return bits;
 }
 
+const char* inp_pad_guid(int which) {
+  static char guid[33];
+  if (which != 1 || !pad.controller) return "";
+  SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(pad.joystick), guid, sizeof guid);
+  return guid;
+}
+
+const char* inp_pad_name(int which) {
+  const char* name = which == 1 && pad.controller ? SDL_GameControllerName(pad.controller) : nullptr;
+  return name ? name : "";
+}
+
 int inp_take_pad_removed() {
   const bool removed = pad.removed;
   pad.removed = false;

@@ -137,6 +137,27 @@ void gfx_flip() {
 
 void gfx_set_drawing(int enabled) { video.draws_enabled = enabled != 0; }
 
+int gfx_make_screen(int w, int h) {
+  if (!video.renderer || w <= 0 || h <= 0) return -1;
+  SDL_Texture* tex = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!tex) return -1;
+  SDL_SetRenderTarget(video.renderer, tex);
+  SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(video.renderer);
+  SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
+  return add_screen_image(tex, w, h);
+}
+
+void gfx_grab_screen(int x, int y, int image) {
+  SDL_Texture* tex = screen_texture(image);
+  int w = 0, h = 0;
+  if (!tex || !video.draws_enabled || gfx_image_size(image, &w, &h) != 0) return;
+  const SDL_Rect src{x, y, w, h};
+  SDL_SetRenderTarget(video.renderer, tex);
+  SDL_RenderCopy(video.renderer, video.targets[video.drawing], &src, nullptr);
+  SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
+}
+
 int gfx_set_target(int target) { return target == kBackBuffer && video.renderer ? 0 : -1; }
 
 // Encoded in memory, then written whole as a new file: a full disk or a

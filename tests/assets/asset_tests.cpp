@@ -210,6 +210,8 @@ TEST_P(CatalogueFile, ExistsWithTheExpectedContent) {
     case Kind::music: check_music(e, p); break;
     case Kind::movie: check_movie(p); break;
     case Kind::font: check_font(read_all(p)); break;
+    // What a demo does is checked where the game plays it (the guide's tests).
+    case Kind::demo: EXPECT_FALSE(read_all(p).empty()); break;
   }
 }
 

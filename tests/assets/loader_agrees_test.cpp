@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/assets.h"
+#include "frontend/guide_demo.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "save/save_state.h"
@@ -70,13 +71,19 @@ TEST(LoaderAgreesWithCatalogue, EveryLoadedFileIsCataloguedWithItsCellSize) {
 
 TEST(LoaderAgreesWithCatalogue, EveryCataloguedFileIsLoaded) {
   const Loaded loaded = load_everything();
+  int demos = 0;
   for (const assets::Entry& e : assets::catalogue()) {
     if (e.kind == assets::Kind::font) continue;  // registered by name at start-up, not loaded
     const std::string path = std::string(kRoot) + std::string(e.path);
+    if (e.kind == assets::Kind::demo) {  // read when its guide page opens
+      EXPECT_EQ(path, guide_demo_path(++demos));
+      continue;
+    }
     const bool is_sound = e.kind == assets::Kind::sound || e.kind == assets::Kind::music;
     EXPECT_TRUE(is_sound ? loaded.sounds.count(path) > 0 : loaded.images.count(path) > 0)
         << path << " is generated but never loaded";
   }
+  EXPECT_EQ(demos, kGuidePages);
 }
 
 TEST(LoaderAgreesWithCatalogue, MusicLoopsWhereTheCatalogueSays) {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "app/game_state.h"
@@ -18,6 +19,7 @@
 #include "fixtures.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
+#include "save/save_file.h"
 
 namespace {
 
@@ -85,6 +87,10 @@ class PadTest : public fixtures::Backend {
     for (int i = 0; i < 3; ++i) player_pass();
     ASSERT_EQ(gs->func_state, kSceneGame);
   }
+  static std::string file_text(const char *name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
   // Keeps the picture last presented where YOSE_PAD_SHOTS says, if it does.
   static void keep_picture(const std::string &name) {
     const char *folder = std::getenv("YOSE_PAD_SHOTS");
@@ -146,6 +152,55 @@ TEST_F(PadTest, AKnownPadPlaysIsShownByNameAndUnpluggingItPauses) {
   keep_picture("unplugged-pause.png");
 }
 
+// Shot moved to X on the settings screen: the run plays through it, and a
+// restarted game (a fresh state) takes the layout back for this controller
+// from PadLayouts.cfg and names it; PadConfig.svd is not touched.
+TEST_F(PadTest, AKnownPadsButtonsMovedOnTheSettingsScreenPlayAndAreKeptForIt) {
+  quick_start_menu(*gs);
+  plug_in(true);
+  player_pass();
+  const std::string pad_config = file_text("PadConfig.svd");
+  gs->menu.menu_screen = kMenuSettings;
+  gs->menu.cursor = 4;  // shot
+  press(2, true);       // X
+  player_pass();
+  press(2, false);
+  player_pass();
+  ASSERT_EQ(gs->pad_in_use.layout.pads[kKeyShot][0], kPadX);
+  keep_picture("settings-shot-on-x.png");
+  gs->menu.cursor = 16;  // back, decided with the shot's new button
+  for (int i = 0; i < 20; ++i) player_pass();
+  press(2, true);
+  player_pass();
+  press(2, false);
+  player_pass();
+  ASSERT_EQ(gs->menu.menu_screen, kMenuMain);
+  EXPECT_EQ(gs->pad_in_use.layout.pads[kKeyShot][0], kPadX) << "the button that left the screen moved nothing";
+  EXPECT_NE(file_text("PadLayouts.cfg").find(" = x b rightshoulder/leftshoulder y/back start"), std::string::npos);
+  EXPECT_EQ(file_text("PadConfig.svd"), pad_config);
+
+  start_story_at(16);
+  press(2, true);
+  for (int i = 0; i < 30; ++i) player_pass();
+  EXPECT_EQ(held, 1u << kButtonShot);
+  EXPECT_GT(gs->shot_count, 0);
+  press(2, false);
+  press(0, true);  // A drives nothing now
+  player_pass();
+  EXPECT_EQ(held, 0u);
+  press(0, false);
+
+  gs = std::make_unique<GameState>();
+  quick_start_menu(*gs);
+  player_pass();
+  gs->controls.page = kControlsShown;
+  player_pass();
+  char names[64];
+  ASSERT_NE(pad_names_text(*gs, kKeyShot, names), nullptr);
+  EXPECT_STREQ(names, "X");
+  keep_picture("controls-page-shot-on-x.png");
+}
+
 TEST_F(PadTest, APadWithoutAMappingKeepsItsNumberedButtons) {
   quick_start_menu(*gs);
   plug_in(false);
@@ -162,6 +217,26 @@ TEST_F(PadTest, APadWithoutAMappingKeepsItsNumberedButtons) {
   player_pass();
   player_pass();
   EXPECT_EQ(held, 1u << kButtonShot);
+  press(5, false);
+
+  // Laid out on the settings screen, it goes to PadConfig.svd as ever.
+  gs->func_state = kSceneFrontEnd;
+  gs->menu.menu_screen = kMenuSettings;
+  gs->menu.cursor = 5;  // bomb
+  press(7, true);       // button 8: bit 11, slow's until now
+  player_pass();
+  press(7, false);
+  EXPECT_EQ(gs->input.btn_bomb, 11);
+  EXPECT_EQ(gs->input.btn_slow, 4) << "slow takes bomb's old button";
+  gs->menu.cursor = 16;
+  gs->menu.decide_lock = 0;
+  press(5, true);  // the shot (button 6) decides
+  player_pass();
+  press(5, false);
+  EXPECT_EQ(gs->input.btn_shot, 9) << "the button that left the screen moved nothing";
+  EXPECT_EQ(read_cell("PadConfig.svd", 2), 11);
+  EXPECT_EQ(read_cell("PadConfig.svd", 3), 4);
+  EXPECT_FALSE(fs::exists("PadLayouts.cfg"));
 }
 
 }  // namespace

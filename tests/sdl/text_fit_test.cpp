@@ -13,6 +13,9 @@
 #include "app/replay_texts.h"
 #include "app/ui_texts.h"
 #include "fixtures.h"
+#include "frontend/guide.h"
+#include "frontend/guide_demo.h"
+#include "frontend/guide_texts.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
 #include "save/player_options.h"
@@ -54,6 +57,26 @@ TEST_F(TextFit, EveryTextFitsItsBoxInBothLanguages) {
     }
   }
   EXPECT_GT(measured, kUiTextCount);
+}
+
+// The guide's lines beside their demo, with the player's default keys in
+// them, and its foot line across the page.
+TEST_F(TextFit, TheGuidesLinesFitBesideTheirDemoInBothLanguages) {
+  AssetSlots a;
+  create_fonts(a);
+  const auto gs = std::make_unique<GameState>();
+  for (int32_t language : {kLanguageJapanese, kLanguageEnglish}) {
+    gs->player_options.language = language;
+    char line[192];
+    for (int page = 1; page <= kGuidePages; ++page) {
+      for (const char* l : guide_page_text(language, page).lines) {
+        if (!l) break;
+        const int width = font_text_width(a.font[10], with_button_names(*gs, l, line));
+        EXPECT_LE(width, kGuideLineRoom - kGuideIconRoom) << language << " page " << page << " \"" << line << "\"";
+      }
+    }
+    EXPECT_LE(font_text_width(a.font[10], with_button_names(*gs, guide_text(*gs, GuideText::kTurnHint), line)), 600);
+  }
 }
 
 // Lines put together from several texts, in the font they are drawn in.
