@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/game_state.h"
+#include "frontend/controls_page.h"
 #include "platform/platform.h"
 #include "save/player_options.h"
 
@@ -62,7 +63,8 @@ const char* button_key_name(const PlayerOptions& options, int button) {
 
 std::string keys_hint(const GameState& gs, UiText hint) {
   char line[192];
-  std::snprintf(line, sizeof line, ui_text(gs, hint), button_key_name(gs.player_options, kKeyShot),
-                button_key_name(gs.player_options, kKeyBomb));
+  // The pad's buttons while a pad was used last, the keys otherwise.
+  std::snprintf(line, sizeof line, ui_text(gs, hint), player_button_name(gs, kKeyShot),
+                player_button_name(gs, kKeyBomb));
   return line;
 }

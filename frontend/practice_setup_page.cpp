@@ -9,6 +9,7 @@
 
 #include "app/game_state.h"
 #include "app/practice_texts.h"
+#include "frontend/controls_page.h"
 #include "frontend/key_names.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
@@ -160,7 +161,7 @@ void draw_practice_setup(const GameState& gs) {
   draw_timeline(gs, 145);
   if (!setup_counts(gs.practice_setup, gs.practice_attack))
     font_draw_text(60, 400, practice_text(gs, PracticeText::kUncounted), grey(), font);
-  const auto key = [&](int button) { return button_key_name(gs.player_options, button); };
+  const auto key = [&](int button) { return player_button_name(gs, button); };
   char hint[200];
   std::snprintf(hint, sizeof hint, practice_text(gs, PracticeText::kPageHint), key(kKeyUp), key(kKeyDown), key(kKeyLeft),
                 key(kKeyRight), key(kKeyShot), key(kKeyBomb));

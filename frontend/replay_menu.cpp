@@ -207,7 +207,7 @@ void draw_fall_picker(const GameState& gs, const Replay& r) {
   font_draw_text(120, 185, picked.c_str(), white(), font);
   font_draw_text(140, 225, practice_text(gs, PracticeText::kFallWatch), s.side == 1 ? yellow() : grey(), font);
   font_draw_text(140, 255, practice_text(gs, PracticeText::kFallPractise), s.side == 2 ? yellow() : grey(), font);
-  const auto key = [&](int button) { return button_key_name(gs.player_options, button); };
+  const auto key = [&](int button) { return player_button_name(gs, button); };
   char hint[200];
   std::snprintf(hint, sizeof hint, practice_text(gs, PracticeText::kFallHint), key(kKeyLeft), key(kKeyRight),
                 key(kKeyUp), key(kKeyDown), key(kKeyShot), key(kKeyBomb));

@@ -11,6 +11,7 @@
 #include "app/game_texts.h"
 #include "app/practice_texts.h"
 #include "app/ui_texts.h"
+#include "frontend/controls_page.h"
 #include "frontend/key_names.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_input.h"
@@ -102,7 +103,7 @@ void start_card(GameState& gs) {
 }
 
 void draw_list_hint(const GameState& gs) {
-  const auto key = [&](int button) { return button_key_name(gs.player_options, button); };
+  const auto key = [&](int button) { return player_button_name(gs, button); };
   char hint[160];
   std::snprintf(hint, sizeof hint, practice_text(gs, PracticeText::kListHint), key(kKeyShot), key(kKeySlow),
                 key(kKeyBomb));
