@@ -62,7 +62,12 @@ TEST_F(ProgramTest, ASlowedMidAttackPracticeCountsNothingAndReplaysTheSame) {
   const long fall_frame = std::strtol(replay.c_str() + fall + 6, nullptr, 10);
 
   const std::string watch = "--windowed --fast --no-draw --replay 'replays/" + replays[0].filename().string() + "'";
-  for (const char* speed : {"1", "8"}) EXPECT_EQ(run(watch + " --speed " + speed), 0) << read("stderr.txt");
+  // A watch goes back to the title at its end: --frames ends the program a little after.
+  const long end = std::strtol(replay.c_str() + replay.rfind("\nend ") + 5, nullptr, 10);
+  for (const char* speed : {"1", "8"})
+    EXPECT_EQ(run(watch + " --speed " + speed + " --dump-state dump.json --frames " + std::to_string(end + 60)), 0)
+        << read("stderr.txt");
+  EXPECT_NE(read("dump.json").find("\"watching\": 0"), std::string::npos) << "the watch reached its end";
 
   // From the first fall: three seconds of watching reach it.
   ASSERT_EQ(run(watch + " --from-fall 1 --dump-state dump.json --frames " + std::to_string(fall_frame - 180)), 0);

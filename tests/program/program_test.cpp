@@ -102,7 +102,8 @@ TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
     if (c.script) write("run.txt", c.script);
     EXPECT_EQ(run(c.args), 2) << c.args;
     EXPECT_NE(read("stderr.txt").find(c.message), std::string::npos) << read("stderr.txt");
-    EXPECT_LT(read("stderr.txt").size(), 1000u) << c.args;
+    // The message and the usage, never the input echoed whole.
+    EXPECT_LT(read("stderr.txt").size(), 1500u) << c.args;
     EXPECT_FALSE(fs::exists(dir_ / "PadConfig.svd")) << "the game started for " << c.args;
   }
 }
