@@ -12,7 +12,8 @@ namespace {
 constexpr int32_t kNoteFrames = 120;
 
 constexpr UiText kTexts[] = {UiText::kScreenshotSaved, UiText::kScreenshotNoFolder, UiText::kScreenshotNotWritten,
-                             UiText::kReachedNotSaved, UiText::kReplayNotSaved};
+                             UiText::kReachedNotSaved, UiText::kReplayNotSaved,
+                             UiText::kPracticeSetUpNotSaved};
 
 }  // namespace
 

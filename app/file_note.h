@@ -14,6 +14,7 @@ enum class FileNote : int32_t {
   kScreenshotNotWritten,
   kReachedNotSaved,
   kReplayNotSaved,
+  kPracticeSetUpNotSaved,
 };
 
 struct FileNoteLine {

@@ -48,9 +48,12 @@ void follow_pad(PadInUse& pad, const uint8_t (&keys)[256], uint32_t raw_bits, ui
 
 void keep_pad_layout(PadInUse& pad) {
   if (!*pad.guid || pad.layout == pad.kept) return;
-  if (store_pad_layout(beside_saves(kPadLayoutsFile).c_str(), pad.guid, pad.name, pad.layout)) {
+  const std::string file = beside_saves(kPadLayoutsFile);
+  std::string why;
+  if (store_pad_layout(file.c_str(), pad.guid, pad.name, pad.layout, &why)) {
     pad.kept = pad.layout;
   } else {
+    sys_log_error(("could not save the pad layout in " + file + ": " + why).c_str());
     pad.unsaved = 1;
   }
 }

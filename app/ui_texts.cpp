@@ -136,6 +136,7 @@ constexpr Table kJapanese = {
     {UiText::kScreenshotNotWritten, "スクリーンショット保存失敗: 書き込めませんでした"},
     {UiText::kReachedNotSaved, "到達した演目を Reached.cfg に保存できませんでした"},
     {UiText::kReplayNotSaved, "リプレイを保存できませんでした"},
+    {UiText::kPracticeSetUpNotSaved, "練習の設定を Practice.cfg に保存できませんでした"},
 };
 
 // The show is a broadcast comedy panel: a run goes on air, practice is a
@@ -256,6 +257,7 @@ constexpr Table kEnglish = {
     {UiText::kScreenshotNotWritten, "Screenshot not saved: the file could not be written"},
     {UiText::kReachedNotSaved, "The attack reached could not be saved in Reached.cfg"},
     {UiText::kReplayNotSaved, "The replay of this run could not be saved"},
+    {UiText::kPracticeSetUpNotSaved, "The practice set-up could not be saved in Practice.cfg"},
 };
 
 static_assert(complete(kJapanese), "the Japanese table lacks a text or is out of order");
@@ -394,6 +396,7 @@ constexpr Box kBoxes[kUiTextCount] = {
     {UiText::kScreenshotNotWritten, {4, 624, ""}},
     {UiText::kReachedNotSaved, {4, 624, ""}},
     {UiText::kReplayNotSaved, {4, 624, ""}},
+    {UiText::kPracticeSetUpNotSaved, {4, 624, ""}},
 };
 
 constexpr bool boxes_complete() {

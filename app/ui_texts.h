@@ -143,6 +143,7 @@ enum class UiText : int32_t {
   // Changes that could not be kept.
   kReachedNotSaved,
   kReplayNotSaved,
+  kPracticeSetUpNotSaved,
 
   kCount
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "app/file_note.h"
 #include "app/game_state.h"
 #include "app/practice_texts.h"
 #include "frontend/controls_page.h"
@@ -73,8 +74,13 @@ void begin_run(GameState& gs) {
   PracticeChoices& c = gs.practice_choices;
   c.by_attack[gs.practice_attack] = gs.practice_setup;
   c.chosen[gs.practice_attack] = true;
-  // A set-up that cannot be kept still starts; it is asked again next time.
-  store_practice_choices(beside_saves(kPracticeChoicesFile).c_str(), c);
+  // A set-up that cannot be kept still starts; the log and a line say so.
+  const std::string file = beside_saves(kPracticeChoicesFile);
+  std::string why;
+  if (!store_practice_choices(file.c_str(), c, &why)) {
+    sys_log_error(("could not save the practice set-up in " + file + ": " + why).c_str());
+    show_file_note(gs, FileNote::kPracticeSetUpNotSaved, file);
+  }
   gs.practice_mode = 1;
   gs.menu.menu_screen = kMenuStarting;
 }

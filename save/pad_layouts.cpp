@@ -79,8 +79,9 @@ PadLayout load_pad_layout(const char* file, const char* guid) {
   return layout;
 }
 
-bool store_pad_layout(const char* file, const char* guid, const char* name, const PadLayout& layout) {
-  const std::optional<std::string> current = read_own_text_file(file);
+bool store_pad_layout(const char* file, const char* guid, const char* name, const PadLayout& layout,
+                      std::string* why) {
+  const std::optional<std::string> current = read_own_text_file(file, why);
   if (!current || !*guid) return false;
   std::string text, comment;
   for_each_line(*current, [&](std::string_view line) {
@@ -100,5 +101,5 @@ bool store_pad_layout(const char* file, const char* guid, const char* name, cons
       if (static_cast<unsigned char>(c) < 0x20) c = ' ';  // a name must not break the line
     text.append("# ").append(shown).append("\n").append(guid).append(" = ").append(pad_layout_value(layout)) += '\n';
   }
-  return text == *current || replace_own_text_file(file, text);
+  return text == *current || replace_own_text_file(file, text, why);
 }

@@ -55,4 +55,5 @@ PadLayout load_pad_layout(const char* file, const char* guid);
 // Puts the controller's line (with its name as a comment above it) in place
 // of the one the file holds, keeping every other line; the default layout
 // removes the line. false when the file could not be read or written.
-bool store_pad_layout(const char* file, const char* guid, const char* name, const PadLayout& layout);
+bool store_pad_layout(const char* file, const char* guid, const char* name, const PadLayout& layout,
+                      std::string* why = nullptr);

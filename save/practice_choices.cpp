@@ -55,8 +55,8 @@ std::string practice_choices_text(const PracticeChoices& c) {
   return text;
 }
 
-bool store_practice_choices(const char* file, const PracticeChoices& c) {
-  return replace_own_text_file(file, practice_choices_text(c));
+bool store_practice_choices(const char* file, const PracticeChoices& c, std::string* why) {
+  return replace_own_text_file(file, practice_choices_text(c), why);
 }
 
 PracticeSetup chosen_setup(const PracticeChoices& c, int32_t attack) {

@@ -22,6 +22,6 @@ struct PracticeChoices {
 PracticeChoices load_practice_choices(const char* file);
 std::string practice_choices_text(const PracticeChoices& c);
 // false when the file could not be written (the old one is then untouched).
-bool store_practice_choices(const char* file, const PracticeChoices& c);
+bool store_practice_choices(const char* file, const PracticeChoices& c, std::string* why = nullptr);
 // The attack's last choice, or the plain set-up when none was made.
 PracticeSetup chosen_setup(const PracticeChoices& c, int32_t attack);
