@@ -161,7 +161,8 @@ void draw_practice_setup(const GameState& gs) {
     const int y = 120 + 40 * (row - 1) + (row > kRowStart ? 20 : 0);
     const uint32_t colour = row == m.setup_row ? yellow() : white();
     font_draw_text(60, y, practice_text(gs, kLabels[row - 1]), colour, font);
-    font_draw_text(260, y, row_value(gs, row).c_str(), colour, font);
+    // Right of the cushion prop on the stage, which the power row crosses.
+    font_draw_text(340, y, row_value(gs, row).c_str(), colour, font);
     if (row == m.setup_row) font_draw_text(40, y, "→", yellow(), font);
   }
   draw_timeline(gs, 145);
