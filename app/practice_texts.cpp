@@ -27,7 +27,7 @@ constexpr Entry kTexts[] = {
     {"失敗%d", "%d lost"},
     {"3秒前から見る", "Watch from 3 s before"},
     {"5秒前から練習する", "Practise from 5 s before"},
-    {"演目%d %d.%d秒", "attack %d at %d.%d s"},
+    {"%s %d.%d秒", "%s at %d.%d s"},
     {"%s%s:失敗を選ぶ　%s%s:見る/練習　%s:決定　%s:戻る", "%s%s:fall  %s%s:watch/practise  %s:go  %s:back"},
 };
 static_assert(sizeof kTexts / sizeof kTexts[0] == static_cast<int>(PracticeText::kCount));

@@ -5,8 +5,8 @@
 struct GameState;
 
 enum class PracticeText {
-  kListHint,   // the practice list's keys: of shot, slow and bomb
-  kHeading,    // the set-up page's English heading and Japanese subtitle
+  kListHint,  // the practice list's keys: of shot, slow and bomb
+  kHeading,   // the set-up page's English heading and Japanese subtitle
   kSubheading,
   kStartAt,
   kSpeed,
@@ -14,16 +14,16 @@ enum class PracticeText {
   kBombs,
   kPower,
   kBegin,
-  kSecondsFormat,  // "%d:%02d / %d:%02d": the start and the attack's last second
-  kUncounted,      // under the rows when the set-up makes a run that counts in no record
-  kPageHint,       // the page's keys: of up and down, left and right, shot and bomb
-  kFallsHeading,   // over the strip of the run's attacks
-  kFallsLegend,    // what the marks mean
+  kSecondsFormat,     // "%d:%02d / %d:%02d": the start and the attack's last second
+  kUncounted,         // under the rows when the set-up makes a run that counts in no record
+  kPageHint,          // the page's keys: of up and down, left and right, shot and bomb
+  kFallsHeading,      // over the strip of the run's attacks
+  kFallsLegend,       // what the marks mean
   kFallsCountFormat,  // "%d": lost cushions, on a replay menu row
-  kFallWatch,      // the fall picker's choices
+  kFallWatch,         // the fall picker's choices
   kFallPractise,
-  kFallFormat,     // "%d %d.%d": a fall's attack and second
-  kFallHint,       // the fall picker's keys: of left and right, up and down, shot and bomb
+  kFallFormat,  // "%s %d.%d": a fall's attack, named as on the replay's row, and second
+  kFallHint,    // the fall picker's keys: of left and right, up and down, shot and bomb
   kCount,
 };
 

@@ -200,8 +200,8 @@ void draw_fall_picker(const GameState& gs, const Replay& r) {
   const RunMark& fall = picked_fall(gs);
   gfx_box(100, 170, 540, 330, gfx_rgb(0, 0, 0), 1);
   char line[96];
-  std::snprintf(line, sizeof line, practice_text(gs, PracticeText::kFallFormat), fall.attack, fall.tenths / 10,
-                fall.tenths % 10);
+  std::snprintf(line, sizeof line, practice_text(gs, PracticeText::kFallFormat),
+                attack_text(gs, fall.attack, r.run.difficulty).c_str(), fall.tenths / 10, fall.tenths % 10);
   const std::string picked = "← " + std::to_string(s.list_cursor) + "/" + std::to_string(fall_count(r)) + "  " +
                              line + " →";
   font_draw_text(120, 185, picked.c_str(), white(), font);

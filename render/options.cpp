@@ -51,9 +51,11 @@ void draw_beam_column(const GameState& gs, const Beam& beam) {
   gfx_draw_region(x, px(y + 256), 0, 0, 16, px(10 * t), strip, 1, 0);
 }
 
-// Each beam over the boss takes a point every other frame.
+// Each beam over the boss takes a point every other frame. Not while a
+// practice run catches up: the player is held back then, and the beams,
+// which need no button, would wear the boss out before the chosen second.
 void beam_damage(GameState& gs, int beams) {
-  if (gs.active_slot <= 0) return;
+  if (gs.active_slot <= 0 || gs.catching_up == 1) return;
   BossSlot& boss = shown_boss(gs);
   if (boss.invulnerable != 0 || boss.hp < 0 || boss.y < 0 || static_cast<int64_t>(gs.option_spin) % 2 != 0) return;
   for (int i = 0; i < beams; ++i) {

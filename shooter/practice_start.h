@@ -8,7 +8,7 @@
 
 struct GameState;
 
-inline constexpr int kCatchUpBatch = 600;  // game frames a drawn frame while catching up
+inline constexpr int kCatchUpBatch = 2400;  // game frames a drawn frame while catching up
 
 // At the run's set-up.
 void begin_practice(GameState& gs);

@@ -161,6 +161,7 @@ void update_frame(GameState& gs) {
 
   if (gs.score > gs.hiscore) gs.hiscore = gs.score;
   boss_clocks(gs);
+  follow_attack_clock(gs);
   catch_up_frame(gs);
   if (!frozen(gs)) gs.save.play_frames = saturating_increment(gs.save.play_frames);
 }

@@ -17,6 +17,9 @@ inline constexpr int32_t kMostRunMarks = 96;  // a run keeps its first 96 marks
 
 struct RunLog {
   int64_t frame = 0;  // the frame in progress
+  // The boss's timer as the attack in progress began: the first attack of a
+  // story run begins as the opening dialogue ends, which its timer counted.
+  int32_t attack_origin = 0;
   int32_t count = 0;
   RunMark marks[kMostRunMarks];
 };
@@ -24,6 +27,8 @@ struct RunLog {
 struct GameState;
 // The attack's clock in tenths of a second: frames since its script began.
 int32_t attack_tenths(const GameState& gs);
+// Each game frame once the clocks have ticked: keeps the attack's origin.
+void follow_attack_clock(GameState& gs);
 void note_run_mark(GameState& gs, bool bomb);
 // The k-th lost cushion (k from 1) among the marks; nullptr when there are
 // fewer.

@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
+#include "save/save_file.h"
 #include "temp_dir.h"
 
 // The A key (scan code), for binding an action to a key of the test's choice.
@@ -30,6 +31,7 @@ class FrontEndFixture : public TempDirTest {
   // A fresh process on the first frame of the main menu.
   void restart() {
     headless::reset();
+    set_run_counted(true);  // a run left unfinished by the test before held the save writes back
     gs = std::make_unique<GameState>();
     pad = 0;
     while (gs->func_state != kSceneFrontEnd) pass();
