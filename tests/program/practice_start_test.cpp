@@ -1,5 +1,8 @@
 // Practice runs set up from the command line: a later start, a slower speed
 // and other resources, their replays, and watching a replay from a fall.
+#include <cstdio>
+#include <sstream>
+
 #include "program_fixture.h"
 
 namespace {
@@ -76,6 +79,63 @@ TEST_F(ProgramTest, ASlowedMidAttackPracticeCountsNothingAndReplaysTheSame) {
   EXPECT_EQ(read("dump.json").find("\"falls\": []"), std::string::npos);
   EXPECT_EQ(run(watch + " --from-fall 9"), 2);
   EXPECT_NE(read("stderr.txt").find("--from-fall 9: the run lost fewer cushions"), std::string::npos);
+}
+
+// From the replay menu, right on a run that lost cushions and then "watch"
+// shows the first fall after three seconds of watching (the seek before it
+// unseen, a drawn frame a batch); "practise" starts its attack five seconds
+// before the fall, at the speed and with the resources last set up for it.
+TEST_F(ProgramTest, TheReplayMenuWatchesOrPractisesFromAFall) {
+  // Card 17 held still with two cushions; shot now and then leaves the
+  // game-over menu for the title, which keeps the replay.
+  std::string script = "seed 5\n0\n40 down\n";
+  for (int pass = 2000; pass < 2560; pass += 20)
+    script += std::to_string(pass) + " shot\n" + std::to_string(pass + 3) + "\n";
+  write("run.txt", script);
+  ASSERT_EQ(run("--windowed --fast --no-draw --start practice:17:4:0 --lives 2 --input run.txt --frames 2650"), 0)
+      << read("stderr.txt");
+  ASSERT_TRUE(fs::exists(dir_ / "replays"));
+  std::string replay;
+  for (const auto& entry : fs::directory_iterator(dir_ / "replays"))
+    replay = read("replays/" + entry.path().filename().string());
+  const size_t fall = replay.find("\nfall ");
+  ASSERT_NE(fall, std::string::npos) << replay;
+  long frame = 0, attack = 0, tenths = 0;
+  ASSERT_EQ(std::sscanf(replay.c_str() + fall, "\nfall %ld %ld %ld", &frame, &attack, &tenths), 3);
+  ASSERT_EQ(attack, 17);
+  ASSERT_GT(tenths, 50) << "the fall comes late enough for a start 5 s before it";
+  ASSERT_GT(frame, 180);
+
+  // The picker opens at pass 60, decides at 120.
+  constexpr long kDecided = 120;
+  write("Practice.cfg", "17 = 0 50 3 1 0\n");
+  write("practise.txt", "60 right\n62\n90 down\n92\n120 shot\n122\n");
+  const long from = tenths / 10 - 5;
+  ASSERT_EQ(run("--windowed --fast --no-draw --start replays --input practise.txt --dump-state dump.json --frames " +
+                std::to_string(kDecided + 200 + from * 60)),
+            0)
+      << read("stderr.txt");
+  const std::string practice = read("dump.json");
+  EXPECT_EQ(field(practice, "practice_attack"), 17);
+  EXPECT_EQ(field(practice, "catch_up_second"), from);
+  EXPECT_EQ(field(practice, "game_speed"), 50);
+  EXPECT_EQ(field(practice, "lives"), 3);
+  EXPECT_EQ(field(practice, "bombs"), 1);
+
+  // Drawn, for the luminance lines, which tell the drawn frames apart.
+  write("watch.txt", "60 right\n62\n120 shot\n122\n");
+  ASSERT_EQ(run("--windowed --fast --start replays --input watch.txt --luminance lum.txt --dump-state dump.json "
+                "--frames " +
+                std::to_string(kDecided + frame + 5)),
+            0)
+      << read("stderr.txt");
+  EXPECT_NE(read("dump.json").find("\"falls\": [[17, "), std::string::npos) << "the fall was reached";
+  std::istringstream lines(read("lum.txt"));
+  long pass = 0, drawn = 0;
+  std::string line;
+  while (std::getline(lines, line)) drawn += pass++ > kDecided && line.find(" -1.0000 ") == std::string::npos;
+  EXPECT_GE(drawn, 175) << "watched from 3 s before the fall";
+  EXPECT_LE(drawn, 195) << "reached within 3 s of watching";
 }
 
 }  // namespace
