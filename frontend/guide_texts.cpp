@@ -34,8 +34,9 @@ constexpr GuidePageText kJapanesePages[] = {
      {"名前の付いた大技がスペルカード。", "ボーナスは時間とともに減ります。", "当たらず、会心のネタも使わず",
       "倒せば取得、ボーナスが売上に。", "時間切れでも終わりますが、", "取得にならないカードもあります。"}},
     {"演題練習と記録再生",
-     {"演題練習では、スペルカードを", "1枚選んで練習できます。", "ストーリーで着いた通常攻撃も", "選べます。",
-      "放送が終わるたびに記録が残り、", "記録再生で見直せます", "(速さを変えたり、止めたり)。"}},
+     {"演題練習では、スペルカードや", "ストーリーで着いた通常攻撃を", "1つ選んで練習できます。",
+      "{slow}で開始位置・速さ・座布団などを", "設定できます。", "放送の終わりに失敗の位置が出ます。",
+      "記録再生で放送を見直せます。", "{right}で失敗を選ぶと、その少し前から", "見たり練習したりできます。"}},
 };
 
 constexpr GuidePageText kEnglishPages[] = {
@@ -64,9 +65,11 @@ constexpr GuidePageText kEnglishPages[] = {
       "Zinger to capture it: the bonus", "goes to your sales. When its time", "runs out it ends too, on some",
       "cards without the capture."}},
     {"Rehearsal and replays",
-     {"Rehearsal plays one spell card of", "your choice; ordinary attacks a",
-      "story run has reached too.", "Every finished run is kept as a", "replay: watch it from Replays,",
-      "faster, slower or paused."}},
+     {"Rehearsal plays one spell card of", "your choice, or an attack a story",
+      "run has reached. {slow} sets it up:", "the second to start at, the speed,",
+      "cushions. A run's end marks where", "it fell. Every run is kept: watch it",
+      "from Replays, faster or paused.", "{right} there picks a fall to watch",
+      "or rehearse from a little before."}},
 };
 
 static_assert(std::size(kJapanesePages) == 8 && std::size(kEnglishPages) == 8, "a text for every page");
