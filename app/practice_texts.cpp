@@ -24,7 +24,7 @@ constexpr Entry kTexts[] = {
     {"%s%s:項目　%s%s:変更(長押しで速く)　%s:開始　%s:戻る", "%s%s:row  %s%s:change (hold: faster)  %s:start  %s:back"},
     {"失敗の位置", "Where it went wrong"},
     {"赤:座布団を失った　青:会心のネタ", "red: cushion lost  blue: bomb"},
-    {"失敗%d", "%d lost"},
+    {"失敗%d", "falls %d"},
     {"3秒前から見る", "Watch from 3 s before"},
     {"5秒前から練習する", "Practise from 5 s before"},
     {"%s %d.%d秒", "%s at %d.%d s"},
