@@ -34,7 +34,6 @@ constexpr int kCursorX = 45, kRowX = 75, kFirstRowY = 80, kRowStep = 24;
 // Every value starts at one x, right of the longest label; the hint of rows
 // 1..3 stands after their values.
 constexpr int kValueX = 340, kHintX = 430;
-constexpr int kPanelLeft = 35, kPanelRight = 585;
 
 int row_y(int row) { return kFirstRowY + kRowStep * (row - 1); }
 
@@ -301,7 +300,7 @@ void draw_settings(const GameState& gs) {
   const InputState& in = gs.input;
   const int font = gs.assets.font[1];
   draw_screen_heading(gs, "OPTION", settings_text(gs, SettingsText::kHeading));
-  draw_list_panel(kPanelLeft, row_y(1) - 6, kPanelRight, row_y(kBackRow) + 28);
+  draw_settings_panel();
   auto row_colour = [&](int row) { return m.editing && m.cursor == row ? yellow() : white(); };
   auto value_row = [&](int row, SettingsText text, auto value) {
     char line[128];
