@@ -73,3 +73,5 @@ void draw_list_panel(int x1, int y1, int x2, int y2) {
   gfx_set_blend(kBlendNone, 255);
   gfx_box(x1, y1, x2, y2, gfx_rgb(150, 120, 60), 0);
 }
+
+void draw_card_table_panel() { draw_list_panel(16, 90, 604, 364); }
