@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/os_folders.h"
 #include "platform/platform.h"
 
 namespace {
@@ -75,9 +76,9 @@ int fs_write_file(const char* path, const void* data, size_t size, int replace) 
   const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : whole.substr(0, slash);
   const std::string name = slash == std::string::npos ? whole : whole.substr(slash + 1);
   if (name.empty()) return EISDIR;
-  const int at = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int at = os_open_folder(folder);
   if (at < 0) return errno;
   const int error = fs_write_file_at(at, name.c_str(), data, size, replace);
-  ::close(at);
+  os_close_folder(at);
   return error;
 }

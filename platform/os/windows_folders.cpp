@@ -78,6 +78,44 @@ void os_close_folder(int fd) {
   if (fd >= kFirstFolder && i < folders.size()) folders[i].clear();
 }
 
+namespace {
+
+// `file` looked up in the folder `at`; false (errno set) for an unknown folder.
+bool path_at(int at, const char* file, std::wstring& path) {
+  std::string whole = file;
+  if (at != AT_FDCWD && !std::filesystem::path(whole).is_absolute()) {
+    const std::string folder = folder_of(at);
+    if (folder.empty()) {
+      errno = EBADF;
+      return false;
+    }
+    whole = folder + "\\" + whole;
+  }
+  path = utf16(whole);
+  return true;
+}
+
+int errno_of(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return ENOENT;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+      return EEXIST;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+      return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    default:
+      return EIO;
+  }
+}
+
+}  // namespace
+
 int openat(int at, const char* file, int flags, ...) {
   int mode = 0;
   if (flags & O_CREAT) {
@@ -86,18 +124,47 @@ int openat(int at, const char* file, int flags, ...) {
     mode = va_arg(args, int);
     va_end(args);
   }
-  std::string path = file;
-  if (at != AT_FDCWD && !std::filesystem::path(path).is_absolute()) {
-    const std::string folder = folder_of(at);
-    if (folder.empty()) {
-      errno = EBADF;
-      return -1;
-    }
-    path = folder + "\\" + path;
-  }
+  std::wstring path;
+  if (!path_at(at, file, path)) return -1;
   // Only the owner's write permission means anything to Windows.
-  return _wopen(utf16(path).c_str(), flags, mode & 0200 ? _S_IREAD | _S_IWRITE : _S_IREAD);
+  return _wopen(path.c_str(), flags, mode & 0200 ? _S_IREAD | _S_IWRITE : _S_IREAD);
 }
+
+int fstatat(int at, const char* file, struct stat* st, int) {
+  std::wstring path;
+  if (!path_at(at, file, path)) return -1;
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
+    errno = errno_of(GetLastError());
+    return -1;
+  }
+  *st = {};
+  const DWORD a = data.dwFileAttributes;
+  st->st_mode = a & FILE_ATTRIBUTE_REPARSE_POINT ? S_IFLNK : a & FILE_ATTRIBUTE_DIRECTORY ? _S_IFDIR : _S_IFREG;
+  return 0;
+}
+
+int unlinkat(int at, const char* file, int) {
+  std::wstring path;
+  if (!path_at(at, file, path)) return -1;
+  // A link is removed itself, never what it leads to.
+  if (DeleteFileW(path.c_str())) return 0;
+  errno = errno_of(GetLastError());
+  return -1;
+}
+
+int renameat2(int from_at, const char* from, int to_at, const char* to, unsigned flags) {
+  std::wstring from_path, to_path;
+  if (!path_at(from_at, from, from_path) || !path_at(to_at, to, to_path)) return -1;
+  const DWORD how = MOVEFILE_WRITE_THROUGH | (flags & RENAME_NOREPLACE ? 0 : MOVEFILE_REPLACE_EXISTING);
+  if (MoveFileExW(from_path.c_str(), to_path.c_str(), how)) return 0;
+  errno = errno_of(GetLastError());
+  return -1;
+}
+
+int renameat(int from_at, const char* from, int to_at, const char* to) { return renameat2(from_at, from, to_at, to, 0); }
+
+int fsync(int fd) { return _commit(fd); }
 
 ssize_t pread(int fd, void* buf, size_t n, off_t offset) {
   if (_lseeki64(fd, offset, SEEK_SET) < 0) return -1;

@@ -1,7 +1,6 @@
 // Start-up and shut-down of the whole backend, the event pump, the clock
 // and the log.
 #include <SDL_image.h>
-#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/backend.h"
+#include "platform/sdl/software_drawing.h"
 
 namespace sdlbk {
 namespace {
@@ -87,23 +87,6 @@ bool is_fullscreen_key(const SDL_KeyboardEvent& key) {
          ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
 }
 
-// What draws the pictures when it is the processor: SDL's own software
-// renderer, or an OpenGL driver that rasterises on it (Mesa's llvmpipe and
-// kin, where no usable graphics chip is found); "" for a graphics chip.
-std::string software_drawing() {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(video.renderer, &info) != 0) return "";
-  if (info.flags & SDL_RENDERER_SOFTWARE) return "SDL's software renderer";
-  if (std::string(info.name).rfind("opengl", 0) != 0) return "";
-  using GetString = const GLubyte*(APIENTRY*)(GLenum);
-  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const GLubyte* name = get_string ? get_string(GL_RENDERER) : nullptr;
-  const std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
-  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
-    if (renderer.find(soft) != std::string::npos) return "OpenGL on " + renderer;
-  return "";
-}
-
 bool create_window() {
   const Uint32 flags = settings.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
   const SDL_Rect place = window_place();
@@ -116,7 +99,7 @@ bool create_window() {
   if (!video.renderer) video.renderer = SDL_CreateRenderer(video.window, -1, SDL_RENDERER_SOFTWARE);
   if (!video.renderer) return false;
   // Said once: where frames come slow, the fps readout shows it.
-  const std::string software = software_drawing();
+  const std::string software = software_drawing(video.renderer);
   if (!software.empty()) sys_log_error(("drawing on the processor (" + software + "); frames may be slow").c_str());
   return gfx_init_targets();
 }
