@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "app/game_state.h"
@@ -47,7 +46,9 @@ void draw_label_and_value(int row, uint32_t colour, int font, const char* format
   constexpr std::string_view kWideSpace = "\u3000";
   while (label.ends_with(' ') || label.ends_with(kWideSpace))
     label.remove_suffix(label.ends_with(' ') ? 1 : kWideSpace.size());
-  font_draw_text(kRowX, row_y(row), std::string(label).c_str(), colour, font);
+  char label_text[96];
+  std::snprintf(label_text, sizeof label_text, "%.*s", static_cast<int>(label.size()), label.data());
+  font_draw_text(kRowX, row_y(row), label_text, colour, font);
   font_draw_text(kValueX, row_y(row), line + std::min(value_at, std::strlen(line)), colour, font);
 }
 
