@@ -18,7 +18,8 @@ const char* const kUsage =
     "       yose --replay FILE [--speed 1|2|4|8] [--from-fall K] [--windowed | --fullscreen] [--lang en|ja]\n"
     "            [--frames N] [--fast] [--no-draw] [--screenshot N:FILE]... [--dump-state FILE] [--data-dir DIR]\n"
     "--data-dir DIR keeps the save files, Options.cfg, replays/ and screenshots/ in DIR (made if missing)\n"
-    "--start: D 1..4 (5: extra cards), C 0 or 1, N the first attack 18..1 or No.M as listed (M = D, D+4, .., D+36)\n";
+    "--start story:D:C:N: D 1..4, C 0 or 1, N the first attack 18..1 or No.M as listed (M = D, D+4, .., D+36)\n"
+    "--start practice:A:D:C: A 1..18 or No.M (M = D, D+4, .., D+36) on D 1..4; 19..23 or No.41..No.45 on D 5\n";
 
 namespace {
 
@@ -56,23 +57,30 @@ bool practice_offers(int64_t attack, int64_t difficulty) {
   return row && in_range(difficulty, 1, 5) && (attack >= 19) == (difficulty == 5);
 }
 
-// A first attack: its number, 18 (the start) down to 1, or "No.M", a spell
-// card as the practice list and the records number it on difficulty D.
-bool read_first_attack(const std::string& text, int64_t difficulty, int64_t& out) {
-  if (!text.starts_with("No.")) return parse_count(text, out);
+// A card by "No.M" as the practice list and the records number it: on
+// difficulty D 1..4 the story's cards M = D, D+4, .., D+36, on 5 the extra
+// cards M = 41..45. Its attack, or 0 for no such card.
+int64_t attack_of_card_number(const std::string& text, int64_t difficulty) {
   int64_t m = 0;
-  if (!parse_count(text.substr(3), m) || !in_range(difficulty, 1, 4) || m < difficulty || (m - difficulty) % 4 != 0 ||
-      (m - difficulty) / 4 >= 10)
-    return false;
-  out = attack_of_spell_number(static_cast<int>((m - difficulty) / 4) + 1);
-  return true;
+  if (!text.starts_with("No.") || !parse_count(text.substr(3), m)) return 0;
+  if (difficulty == 5) return in_range(m, 41, 45) ? m - 40 + 18 : 0;
+  if (!in_range(difficulty, 1, 4) || m < difficulty || (m - difficulty) % 4 != 0 || (m - difficulty) / 4 >= 10)
+    return 0;
+  return attack_of_spell_number(static_cast<int>((m - difficulty) / 4) + 1);
+}
+
+// An attack by its number or a card by its "No.M".
+bool read_attack(const std::string& text, int64_t difficulty, int64_t& out) {
+  if (!text.starts_with("No.")) return parse_count(text, out);
+  out = attack_of_card_number(text, difficulty);
+  return out != 0;
 }
 
 }  // namespace
 
-// story:D:C[:N] (difficulty 1..4, first attack N 1..18 or a card's No.M, 18
-// when left out) or practice:A:D:C (a card of the practice list); C is the
-// character, 0 or 1.
+// story:D:C[:N] (difficulty 1..4, first attack N 18..1 or a card's No.M, 18
+// when left out) or practice:A:D:C (an attack or a card's No.M the practice
+// list offers); C is the character, 0 or 1.
 std::string read_start(const std::string& text, StartChoice& out) {
   const std::string malformed = "needs story:D:C[:N] or practice:A:D:C, not '" + excerpt(text) + "'";
   std::vector<std::string> parts;
@@ -85,25 +93,24 @@ std::string read_start(const std::string& text, StartChoice& out) {
   const bool practice = parts[0] == "practice";
   const bool story = parts[0] == "story";
   if (!(practice ? parts.size() == 4 : story && (parts.size() == 3 || parts.size() == 4))) return malformed;
-  int64_t n[3];
-  for (size_t i = 1; i < parts.size(); ++i) {
-    const bool first_attack = story && i == 3;
-    if (!(first_attack ? read_first_attack(parts[i], n[0], n[i - 1]) : parse_count(parts[i], n[i - 1])))
-      return malformed;
-  }
-  const int64_t difficulty = practice ? n[1] : n[0];
-  const int64_t character = practice ? n[2] : n[1];
-  const int64_t first_attack = practice || parts.size() == 3 ? 18 : n[2];
-  if (practice && !practice_offers(n[0], difficulty))
-    return excerpt(text) + ": the practice list has no attack " + parts[1] + " on difficulty " + parts[2];
-  if (!in_range(character, 0, 1) || (story && !in_range(difficulty, 1, 4)) || !in_range(first_attack, 1, 18))
+  // The difficulty and the character first: a card's No.M depends on the difficulty.
+  const size_t attack_part = practice ? 1 : 3;
+  int64_t difficulty = 0, character = 0, attack = 18;
+  if (!parse_count(parts[practice ? 2 : 1], difficulty) || !parse_count(parts[practice ? 3 : 2], character))
+    return malformed;
+  const bool attack_read = attack_part >= parts.size() || read_attack(parts[attack_part], difficulty, attack);
+  if (practice && (!attack_read || !practice_offers(attack, difficulty)))
+    return excerpt(text) + ": the practice list has no attack " + excerpt(parts[1]) + " on difficulty " +
+           excerpt(parts[2]) + " (A 1..18 or No.D, No.D+4, .., No.D+36 on D 1..4; 19..23 or No.41..No.45 on D 5)";
+  if (!attack_read || !in_range(character, 0, 1) || (story && !in_range(difficulty, 1, 4)) ||
+      !in_range(attack, 1, story ? 18 : 23))
     return malformed;
   out.set = true;
   out.practice_mode = practice ? 1 : 0;
-  out.practice_attack = practice ? static_cast<int32_t>(n[0]) : 0;
+  out.practice_attack = practice ? static_cast<int32_t>(attack) : 0;
   out.difficulty = static_cast<int32_t>(difficulty);
   out.character = static_cast<int32_t>(character);
-  out.story_first_attack = static_cast<int32_t>(first_attack);
+  out.story_first_attack = practice ? 18 : static_cast<int32_t>(attack);
   return "";
 }
 

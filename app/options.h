@@ -51,8 +51,9 @@ struct Options {
   std::vector<Screenshot> screenshots;
 };
 
-// "story:D:C[:N]" or "practice:A:D:C", as --start takes it; "" when the text
-// names a run the game can make, else what is wrong with it.
+// "story:D:C[:N]" or "practice:A:D:C", as --start takes it (N and A an attack
+// or a card's "No.M"); "" when the text names a run the game can make, else
+// what is wrong with it.
 std::string read_start(const std::string& text, StartChoice& out);
 // The same run written back in that notation.
 std::string start_text(const StartChoice& choice);

@@ -41,7 +41,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${yose_doc_dir}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/yose)
 
 # The Debian package: the libraries' packages come from dpkg-shlibdeps (in
-# dpkg-dev); the text faces the game asks fontconfig for are declared by hand.
+# dpkg-dev); the text faces the game asks fontconfig for, and the brush face
+# its asset tree links to (games_layout.cmake), are declared by hand.
 set(CPACK_PACKAGE_NAME yose)
 set(CPACK_PACKAGE_CONTACT "Yose maintainers <maintainers@users.noreply.c-seed-57d744e4.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "single-boss bullet-hell shooter on a comedy stage")
@@ -53,7 +54,7 @@ string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-kouzan-mouhitsu")
 set(CPACK_STRIP_FILES ON)
 # Debian keeps games in /usr/games: the package moves the program there from
 # bin/ (its assets are found the same way from either folder).

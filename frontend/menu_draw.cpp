@@ -66,3 +66,12 @@ void draw_character_choice(const GameState& gs, bool arrows) {
 void draw_keys_line(const GameState& gs, UiText hint, int x, int y) {
   font_draw_text(x, y, keys_hint(gs, hint).c_str(), white(), gs.assets.font[4], black());
 }
+
+void draw_list_panel(int x1, int y1, int x2, int y2) {
+  gfx_set_blend(kBlendAlpha, 235);
+  gfx_box(x1, y1, x2, y2, gfx_rgb(16, 12, 28), 1);
+  gfx_set_blend(kBlendNone, 255);
+  gfx_box(x1, y1, x2, y2, gfx_rgb(150, 120, 60), 0);
+}
+
+void draw_card_table_panel() { draw_list_panel(16, 90, 604, 364); }

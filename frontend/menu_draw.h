@@ -33,3 +33,10 @@ const char* difficulty_name(const GameState& gs, int row);
 
 // A hint of the player's own keys (keys_hint) in the menus' small font.
 void draw_keys_line(const GameState& gs, UiText hint, int x, int y);
+
+// A dark plate under a list, so that its lines read clear of the stage
+// behind them: the curtains and the dais with its cushion in the middle.
+void draw_list_panel(int x1, int y1, int x2, int y2);
+// The plate under the card lists of the practice list and the records, and
+// the records' table of sales, from the names' line down to the last card.
+void draw_card_table_panel();

@@ -155,13 +155,13 @@ void draw_practice_setup(const GameState& gs) {
   const MenuState& m = gs.menu;
   const int font = gs.assets.font[10];
   draw_screen_heading(gs, practice_text(gs, PracticeText::kHeading), practice_text(gs, PracticeText::kSubheading));
+  draw_list_panel(28, 110, 560, 376);
   static constexpr PracticeText kLabels[] = {PracticeText::kStartAt,  PracticeText::kSpeed, PracticeText::kCushions,
                                              PracticeText::kBombs,    PracticeText::kPower, PracticeText::kBegin};
   for (int32_t row = kRowStart; row <= kRows; ++row) {
     const int y = 120 + 40 * (row - 1) + (row > kRowStart ? 20 : 0);
     const uint32_t colour = row == m.setup_row ? yellow() : white();
     font_draw_text(60, y, practice_text(gs, kLabels[row - 1]), colour, font);
-    // Right of the cushion prop on the stage, which the power row crosses.
     font_draw_text(340, y, row_value(gs, row).c_str(), colour, font);
     if (row == m.setup_row) font_draw_text(40, y, "→", yellow(), font);
   }

@@ -95,6 +95,7 @@ void records_input(GameState& gs) {
 
 void draw_records(const GameState& gs) {
   draw_screen_heading(gs, UiText::kHeadingRecords, UiText::kSubtitleRecords);
+  draw_card_table_panel();
   if (gs.menu.list_cursor == 2) {
     draw_spell_card_page(gs);
   } else {

@@ -32,12 +32,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRowsShown = 10;
-constexpr int kCurtainX = 584;  // where the right curtain starts, beside the rows
+constexpr int kRowX = 40, kCursorRowX = 30, kFirstRowY = 100, kRowStep = 28;
+// The rest of a cut row, under the list; the rows and it end at kRowsRight.
+constexpr int kRestY = kFirstRowY + kRowStep * kRowsShown - 2;
+constexpr int kRowsRight = kRowX + kReplayRowRoom;
+constexpr int kMessageY = 400;
 
 struct ReplayMenu {
   std::string folder = kReplayFolder;
   std::vector<ReplayRow> rows;
-  std::vector<std::string> lines;  // what each row shows, made once per opening
+  std::vector<ShownRow> lines;     // what each row shows, made once per opening
   std::string message;             // the outcome of the last keep, delete or watch
   std::string watch_request;       // the path to watch, for the main loop to take
   int32_t watch_fall = 0;          // and the fall to watch it from
@@ -109,13 +113,37 @@ std::string replay_row_line(const GameState& gs, const ReplayRow& row) {
   return line + length;
 }
 
+// The list keeps one size of text; the cut is sought by halves, as the width
+// grows with every word.
+ShownRow fit_replay_row(const std::string& line, int font, int room) {
+  if (font_text_width(font, line.c_str()) <= room) return {line, ""};
+  std::vector<size_t> cuts;
+  for (size_t at = line.find(' '); at != std::string::npos; at = line.find(' ', at + 1))
+    if (at > 0 && line[at - 1] != ' ') cuts.push_back(at);
+  const auto head = [&](size_t cut) { return line.substr(0, cut) + " …"; };
+  size_t fits = 0, over = cuts.size();  // cuts[fits - 1] fits (or none), cuts[over] does not
+  while (fits < over) {
+    const size_t mid = (fits + over) / 2;
+    if (font_text_width(font, head(cuts[mid]).c_str()) <= room) {
+      fits = mid + 1;
+    } else {
+      over = mid;
+    }
+  }
+  if (fits == 0) return {line, ""};  // not one word fits: shown whole
+  const size_t cut = cuts[fits - 1], rest = line.find_first_not_of(' ', cut);
+  if (rest == std::string::npos) return {line, ""};
+  return {head(cut), "… " + line.substr(rest)};
+}
+
 namespace {
 
 void rebuild(GameState& gs) {
   ReplayMenu& m = menu();
   m.rows = list_replays(m.folder);
   m.lines.clear();
-  for (const ReplayRow& row : m.rows) m.lines.push_back(replay_row_line(gs, row));
+  for (const ReplayRow& row : m.rows)
+    m.lines.push_back(fit_replay_row(replay_row_line(gs, row), gs.assets.font[10], kReplayRowRoom));
   const int count = static_cast<int>(m.rows.size());
   if (gs.menu.cursor > count) gs.menu.cursor = count > 0 ? count : 1;
 }
@@ -289,16 +317,20 @@ void draw_replay_menu(const GameState& gs) {
   // The shown rows follow the cursor, the cursor's row kept on the screen.
   const int count = static_cast<int>(m.rows.size());
   const int top = s.cursor > kRowsShown ? s.cursor - kRowsShown : 0;
+  // Under the rows, the rest of a cut one and the message.
+  draw_list_panel(kCursorRowX - 12, kFirstRowY - 8, kRowsRight + 12, kMessageY + 24);
   for (int i = top; i < count && i < top + kRowsShown; ++i) {
     const bool current = i + 1 == s.cursor;
     // The cursor's row is yellow, a damaged one too when under the cursor.
     const uint32_t colour = current ? yellow() : m.rows[i].damage.fault != ReplayFault::kNone ? grey() : white();
-    // A long row is set smaller rather than running onto the right curtain.
-    const int x = current ? 30 : 40;
-    font_draw_text(x, 100 + 28 * (i - top), m.lines[i].c_str(), colour,
-                   gothic_font_fitting(gs.assets, m.lines[i].c_str(), kCurtainX - x));
+    font_draw_text(current ? kCursorRowX : kRowX, kFirstRowY + kRowStep * (i - top), m.lines[i].text.c_str(), colour,
+                   font);
   }
-  if (!m.message.empty()) font_draw_text(40, 400, m.message.c_str(), light_cyan(), font);
+  if (s.cursor >= 1 && s.cursor <= count && !m.lines[s.cursor - 1].rest.empty()) {
+    const char* rest = m.lines[s.cursor - 1].rest.c_str();
+    font_draw_text(kRowX, kRestY, rest, yellow(), gothic_font_fitting(gs.assets, rest, kRowsRight - kRowX));
+  }
+  if (!m.message.empty()) font_draw_text(kRowX, kMessageY, m.message.c_str(), light_cyan(), font);
   const auto key = [&](int button) { return player_button_name(gs, button); };
   char help[160];
   std::snprintf(help, sizeof help, replay_text_for(gs, ReplayText::kMenuHelp), key(kKeyShot), key(kKeyBomb),

@@ -55,6 +55,16 @@ void set_replay_folder(const std::string& folder);
 // What the replay menu shows for a kept replay: when, the run, how it ended,
 // the score and the length, or for a damaged file its name and why.
 std::string replay_row_line(const GameState& gs, const ReplayRow& row);
+// A row as the list shows it, in `font` within `room` pixels: whole, or cut
+// after its last word that fits with "…", the rest ("… " and the words cut
+// off) shown under the list while the row is chosen.
+struct ShownRow {
+  std::string text;
+  std::string rest;  // "" for a whole row
+};
+ShownRow fit_replay_row(const std::string& line, int font, int room);
+// The room of the replay menu's rows, in its gothic font (font 10).
+inline constexpr int kReplayRowRoom = 560;
 // Rows in the replay menu as last opened.
 int replay_menu_rows();
 // The replay menu shows a message (a failed keep or delete, a damaged file,

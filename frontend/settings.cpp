@@ -9,6 +9,8 @@
 // restores the defaults and row 16 leaves.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "app/game_state.h"
 #include "app/kept_options.h"
@@ -27,9 +29,28 @@ constexpr int kRows = 16;
 constexpr int kLastValueRow = 3, kFirstButtonRow = 4, kLastButtonRow = 8;
 constexpr int kLanguageRow = 9, kWindowRow = 10, kStartupRow = 11, kFlashingRow = 12;
 constexpr int kKeysRow = 13, kControlsRow = 14, kDefaultsRow = 15, kBackRow = 16;
-constexpr int kRowX = 75, kValueX = 400, kFirstRowY = 80, kRowStep = 24;
+constexpr int kCursorX = 45, kRowX = 75, kFirstRowY = 80, kRowStep = 24;
+// Every value starts at one x, right of the longest label; the hint of rows
+// 1..3 stands after their values.
+constexpr int kValueX = 340, kHintX = 430;
 
 int row_y(int row) { return kFirstRowY + kRowStep * (row - 1); }
+
+// Rows 1..8 have their value inside their text ("BGM音量　　%d %%"), which
+// `line` is formatted from: the text before the value, without the spaces
+// that part the two, is the label, and the value goes to the value column
+// as the other rows' values do.
+void draw_label_and_value(int row, uint32_t colour, int font, const char* format, const char* line) {
+  const size_t value_at = std::strcspn(format, "%");
+  std::string_view label(format, value_at);
+  constexpr std::string_view kWideSpace = "\u3000";
+  while (label.ends_with(' ') || label.ends_with(kWideSpace))
+    label.remove_suffix(label.ends_with(' ') ? 1 : kWideSpace.size());
+  char label_text[96];
+  std::snprintf(label_text, sizeof label_text, "%.*s", static_cast<int>(label.size()), label.data());
+  font_draw_text(kRowX, row_y(row), label_text, colour, font);
+  font_draw_text(kValueX, row_y(row), line + std::min(value_at, std::strlen(line)), colour, font);
+}
 
 // The logical buttons of rows 4..8, in row order.
 int32_t* button_of_row(InputState& in, int row) {
@@ -280,23 +301,25 @@ void draw_settings(const GameState& gs) {
   const InputState& in = gs.input;
   const int font = gs.assets.font[1];
   draw_screen_heading(gs, "OPTION", settings_text(gs, SettingsText::kHeading));
+  draw_settings_panel();
   auto row_colour = [&](int row) { return m.editing && m.cursor == row ? yellow() : white(); };
-  font_draw_format(kRowX, row_y(1), row_colour(1), font, settings_text(gs, SettingsText::kBgmVolume),
-                   volume_percent(gs.save.bgm_volume));
-  font_draw_format(kRowX, row_y(2), row_colour(2), font, settings_text(gs, SettingsText::kSeVolume),
-                   volume_percent(gs.save.se_volume));
-  font_draw_format(kRowX, row_y(3), row_colour(3), font, settings_text(gs, SettingsText::kDeadZone), in.pad_dead_zone);
+  auto value_row = [&](int row, SettingsText text, auto value) {
+    char line[128];
+    std::snprintf(line, sizeof line, settings_text(gs, text), value);
+    draw_label_and_value(row, row_colour(row), font, settings_text(gs, text), line);
+  };
+  value_row(1, SettingsText::kBgmVolume, volume_percent(gs.save.bgm_volume));
+  value_row(2, SettingsText::kSeVolume, volume_percent(gs.save.se_volume));
+  value_row(3, SettingsText::kDeadZone, in.pad_dead_zone);
   const int32_t buttons[5] = {in.btn_shot, in.btn_bomb, in.btn_slow, in.btn_pause, in.btn_skip};
   // A pad of known layout shows its buttons by name.
   for (int i = 0; i < 5; ++i) {
     const int row = kFirstButtonRow + i;
     char names[64];
     if (pad_names_text(gs, kRowButtons[i], names)) {
-      font_draw_format(kRowX, row_y(row), row_colour(row), font,
-                       settings_text(gs, settings_text_after(SettingsText::kPadNamedShot, i)), names);
+      value_row(row, settings_text_after(SettingsText::kPadNamedShot, i), names);
     } else {
-      font_draw_format(kRowX, row_y(row), row_colour(row), font,
-                       settings_text(gs, settings_text_after(SettingsText::kPadShot, i)), pad_button_number(buttons[i]));
+      value_row(row, settings_text_after(SettingsText::kPadShot, i), pad_button_number(buttons[i]));
     }
   }
   for (int row = kLanguageRow; row <= kBackRow; ++row) {
@@ -305,12 +328,12 @@ void draw_settings(const GameState& gs) {
     char buffer[32];
     if (row <= kFlashingRow) font_draw_text(kValueX, row_y(row), option_value(gs, row, buffer), white(), font);
   }
-  font_draw_text(45, row_y(m.cursor), "→", white(), font);
+  font_draw_text(kCursorX, row_y(m.cursor), "→", white(), font);
   if (m.cursor <= kLastValueRow) {
     char hint[96];
     std::snprintf(hint, sizeof hint, settings_text(gs, SettingsText::kValueHint),
                   player_button_name(gs, kKeyLeft), player_button_name(gs, kKeyRight));
-    font_draw_text(kValueX, row_y(m.cursor), hint, grey(), gs.assets.font[4]);
+    font_draw_text(kHintX, row_y(m.cursor), hint, grey(), gs.assets.font[4]);
   }
   draw_options_unsaved(gs);
 }

@@ -158,10 +158,13 @@ void draw_options_unsaved(const GameState &gs) {
   }
 }
 
+void draw_settings_panel() { draw_list_panel(35, 74, 585, 466); }
+
 void draw_key_settings(const GameState &gs) {
   const ControlsState &c = gs.controls;
   const int font = gs.assets.font[1];
   draw_screen_heading(gs, "OPTION", settings_text(gs, SettingsText::kKeysHeading));
+  draw_settings_panel();
   for (int b = 0; b < kKeyButtonCount; ++b) {
     const int row = b + 1, y = row_y(row);
     font_draw_text(kNameX, y, settings_text(gs, settings_text_after(SettingsText::kButtonUp, b)), white(), font);

@@ -16,6 +16,8 @@ struct GameState;
 void open_key_settings(GameState &gs);
 void key_settings_input(GameState &gs);
 void draw_key_settings(const GameState &gs);
+// The plate under the lists of the settings screen and its key page.
+void draw_settings_panel();
 // The line the settings screen and its key page show while the last change
 // could not be kept in Options.cfg.
 void draw_options_unsaved(const GameState &gs);

@@ -202,6 +202,7 @@ void draw_spell_practice(const GameState& gs) {
   const MenuState& m = gs.menu;
   const int font = gs.assets.font[10];
   draw_screen_heading(gs, UiText::kHeadingPractice, UiText::kSubtitlePractice);
+  draw_card_table_panel();
   draw_row_label(gs, m.cursor);
   draw_character_choice(gs, !gs.practice_focus);
   // The cards, or with the cursor past them the ordinary attacks.

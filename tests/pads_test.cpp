@@ -36,6 +36,24 @@ class PadsTest : public FrontEndFixture {
     for (const auto &c : texts(headless::draw_calls())) out.push_back(c.text);
     return out;
   }
+  // The lines of one pass: the texts at one height joined left to right by
+  // " | ", as a settings row's label and its value.
+  std::vector<std::string> lines_of_pass() {
+    headless::clear_draw_calls();
+    player_pass();
+    std::vector<headless::DrawCall> calls = texts(headless::draw_calls());
+    std::stable_sort(calls.begin(), calls.end(),
+                     [](const auto &a, const auto &b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    std::vector<std::string> out;
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (i > 0 && calls[i].y == calls[i - 1].y) {
+        out.back() += " | " + calls[i].text;
+      } else {
+        out.push_back(calls[i].text);
+      }
+    }
+    return out;
+  }
   static bool has(const std::vector<std::string> &texts, const std::string &text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
@@ -133,8 +151,8 @@ TEST_F(PadsTest, TheSettingsRowsNameAKnownPadsButtonsInBothLanguages) {
     const char *shot;
     const char *slow;
   } cases[] = {
-      {kLanguageJapanese, "パッド入力(ショット)　　  A", "パッド入力(低速)　　  RB / LB"},
-      {kLanguageEnglish, "Pad button (shot)      A", "Pad button (focus)      RB / LB"},
+      {kLanguageJapanese, "パッド入力(ショット) | A", "パッド入力(低速) | RB / LB"},
+      {kLanguageEnglish, "Pad button (shot) | A", "Pad button (focus) | RB / LB"},
   };
   for (const auto &c : cases) {
     restart();
@@ -142,13 +160,13 @@ TEST_F(PadsTest, TheSettingsRowsNameAKnownPadsButtonsInBothLanguages) {
     open_from_main_menu(5);
     ASSERT_EQ(gs->menu.menu_screen, kMenuSettings);
     headless::set_named_pad(true);
-    const std::vector<std::string> named = texts_of_pass();
+    const std::vector<std::string> named = lines_of_pass();
     EXPECT_TRUE(has(named, c.shot)) << c.shot;
     EXPECT_TRUE(has(named, c.slow)) << c.slow;
     headless::set_named_pad(false);
-    const std::vector<std::string> raw = texts_of_pass();
+    const std::vector<std::string> raw = lines_of_pass();
     EXPECT_FALSE(has(raw, c.shot));
-    EXPECT_TRUE(has(raw, c.language == kLanguageJapanese ? "パッド入力(ショット)　　  2" : "Pad button (shot)      2"));
+    EXPECT_TRUE(has(raw, c.language == kLanguageJapanese ? "パッド入力(ショット) | 2" : "Pad button (shot) | 2"));
   }
 }
 
@@ -256,7 +274,7 @@ TEST_F(PadsTest, AKnownPadsButtonsAreLaidOutOnTheSettingsScreenAndKeptForThatPad
   headless::set_named_pad(true, 0);
   player_pass();
   gs->player_options.language = kLanguageEnglish;
-  EXPECT_TRUE(has(texts_of_pass(), "Pad button (shot)      X"));
+  EXPECT_TRUE(has(lines_of_pass(), "→ | Pad button (shot) | X"));
   EXPECT_EQ(gs->pad_in_use.layout.pads[kKeyShot][0], kPadX);
   gs->menu.cursor = 16;  // back
   headless::set_named_pad(true, 1u << kPadX);

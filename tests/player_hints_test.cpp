@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,53 @@ TEST_F(PlayerHintsTest, ReplayRowsNameCardsAsThePracticeListDoesAndDamagedFilesB
   const std::string damaged = drawn_with("garbage.replay");
   EXPECT_NE(damaged, "") << "the damaged file is named";
   EXPECT_EQ(damaged.find("[kept]"), std::string::npos) << damaged;
+}
+
+// Every row in the list's one size: a row too long is cut after a word with
+// "…", and its rest shows under the list while the cursor is on it; the
+// cursor's row, a damaged one too, is yellow and set out to the left.
+TEST_F(PlayerHintsTest, ALongReplayRowIsCutAndItsRestShownWhileChosen) {
+  gs->player_options.language = kLanguageEnglish;
+  fs::create_directories("replays");
+  Replay long_run = replay_of(17, 2, RunEnding::kLost, 17);
+  long_run.run.setup = {.from_second = 65, .game_speed = 75, .lives = 8, .bombs = 6, .power = 400};
+  long_run.marks.assign(3, RunMark{.frame = 60, .attack = 17, .tenths = 10, .bomb = 0});
+  std::ofstream("replays/kept-20261201-100000-practice-normal-A-card17.replay") << replay_text(long_run);
+  std::ofstream("replays/20261202-100000-story-normal-A.replay")
+      << replay_text(replay_of(0, 2, RunEnding::kCleared, 0));
+  std::ofstream("replays/garbage.replay") << "not a replay\n";
+  // Newest first: the damaged file, the story run, the long kept run.
+  const auto now = fs::file_time_type::clock::now();
+  fs::last_write_time("replays/kept-20261201-100000-practice-normal-A-card17.replay", now - std::chrono::hours(2));
+  fs::last_write_time("replays/20261202-100000-story-normal-A.replay", now - std::chrono::hours(1));
+  open_item(4);
+  const auto row_on = [&](const std::vector<headless::DrawCall> &calls, const std::string &part) {
+    for (const auto &c : texts(calls))
+      if (c.text.find(part) != std::string::npos) return c;
+    return headless::DrawCall{};
+  };
+  auto calls = draws_of_pass();
+  const headless::DrawCall damaged = row_on(calls, "garbage.replay");
+  EXPECT_EQ(damaged.x, 30) << "the cursor starts on the newest file, the damaged one";
+  EXPECT_EQ(damaged.colour, gfx_rgb(255, 255, 0));
+  const headless::DrawCall kept = row_on(calls, "[kept] ");
+  ASSERT_FALSE(kept.text.empty());
+  EXPECT_EQ(kept.x, 40);
+  EXPECT_TRUE(kept.text.ends_with(" …")) << kept.text;
+  for (const auto &c : texts(calls)) {
+    if (c.y >= 100 && c.y < 380) {
+      EXPECT_EQ(c.image, gs->assets.font[10]) << c.text;
+    }
+  }
+  while (gs->menu.cursor != 3) tap(key::kDown);
+  calls = draws_of_pass();
+  const headless::DrawCall rest = row_on(calls, "… ");
+  ASSERT_FALSE(rest.text.empty());
+  EXPECT_EQ(rest.y, 378);
+  const std::string whole = row_on(calls, "[kept] ").text;
+  const std::string line = whole.substr(0, whole.size() - std::string(" …").size()) + " " + rest.text.substr(4);
+  EXPECT_NE(line.find("from 1:05 75% cushions 8 bombs 6"), std::string::npos) << line;
+  EXPECT_NE(line.find("3 lost"), std::string::npos) << line;
 }
 
 // Escape goes back wherever bomb does, and where bomb is a pad button to

@@ -141,7 +141,8 @@ TEST(ReplayFileTest, DamagedAndForeignFilesNameTheFileAndLine) {
        "r.replay:6: the 'invincible' line is missing"},
       {"yose-replay 1\nrun story:2:0\n0 shot\n", "r.replay:3: the 'seed' line is missing"},
       {"yose-replay 1\nrun practice:4:5:0\n",
-       "r.replay:2: 'run' practice:4:5:0: the practice list has no attack 4 on difficulty 5"},
+       "r.replay:2: 'run' practice:4:5:0: the practice list has no attack 4 on difficulty 5 (A 1..18 or No.D, "
+       "No.D+4, .., No.D+36 on D 1..4; 19..23 or No.41..No.45 on D 5)"},
       {"yose-replay 1\nrun story:9:0\n", "r.replay:2: 'run' needs story:D:C[:N] or practice:A:D:C, not 'story:9:0'"},
       {"yose-replay 1\ntables 0 2 0 0\n", "r.replay:2: 'tables' needs four toggles, each 0 or 1"},
       {"yose-replay 1\nholds 1 2 3\n", "r.replay:2: 'holds' needs 9 frame counts"},

@@ -34,7 +34,12 @@ class SettingsScreenTest : public FrontEndFixture {
     const InputState& in = gs->input;
     return {in.btn_shot, in.btn_bomb, in.btn_slow, in.btn_pause, in.btn_skip};
   }
-  std::string row_text(int y) { return text_at(draws_of_pass(), 75, y)->text; }
+  // The value shown on the row at height y, in the value column.
+  std::string value_text(int y) {
+    const DrawCall* value = text_at(draws_of_pass(), kValueX, y);
+    return value ? value->text : "(none)";
+  }
+  static constexpr int kValueX = 340;
 };
 
 TEST_F(SettingsScreenTest, CursorMovesEveryPressWithoutAMoveLock) {
@@ -51,13 +56,13 @@ TEST_F(SettingsScreenTest, VolumeStepsOf5PercentDownToSilence) {
   pass({key::kZ});  // edit the music volume
   EXPECT_EQ(gs->menu.editing, 1);
   EXPECT_EQ(plays_of(se_decide), 1);
-  EXPECT_EQ(row_text(80), "BGM音量　　100 %");
+  EXPECT_EQ(value_text(80), "100 %");
   for (int step = 1; step <= 20; ++step) {
     pass({key::kDown});
     EXPECT_EQ(gs->save.bgm_volume, 255.0 - 12.75 * step);
     for (int slot : {bgm_battle, bgm_title, bgm_game_over})
       EXPECT_EQ(headless::sound_volume(gs->assets.bgm[slot]), static_cast<int>(255.0 - 12.75 * step)) << slot;
-    EXPECT_EQ(row_text(80), "BGM音量　　" + std::to_string(100 - 5 * step) + " %") << step;
+    EXPECT_EQ(value_text(80), std::to_string(100 - 5 * step) + " %") << step;
   }
   EXPECT_EQ(plays_of(se_choose), 20);
   pass({key::kDown});  // at the limit: nothing, not even a sound
@@ -67,7 +72,7 @@ TEST_F(SettingsScreenTest, VolumeStepsOf5PercentDownToSilence) {
   EXPECT_EQ(gs->menu.cursor, 1);
   pass({key::kUp});
   EXPECT_EQ(gs->save.bgm_volume, 12.75);
-  EXPECT_EQ(row_text(80), "BGM音量　　5 %");
+  EXPECT_EQ(value_text(80), "5 %");
 }
 
 TEST_F(SettingsScreenTest, ValuesStopAtTheirTopWithoutSound) {
@@ -76,8 +81,8 @@ TEST_F(SettingsScreenTest, ValuesStopAtTheirTopWithoutSound) {
     int text_y;
     const char* shown_after_down;
   } cases[] = {
-      {1, 80, "BGM音量　　95 %"},
-      {2, 104, "SE音量　　  95 %"},
+      {1, 80, "95 %"},
+      {2, 104, "95 %"},
   };
   for (const auto& c : cases) {
     go_to_row(c.row);
@@ -86,7 +91,7 @@ TEST_F(SettingsScreenTest, ValuesStopAtTheirTopWithoutSound) {
     pass({key::kUp});
     EXPECT_EQ(plays_of(se_choose), 0) << c.row;
     pass({key::kDown});
-    EXPECT_EQ(row_text(c.text_y), c.shown_after_down);
+    EXPECT_EQ(value_text(c.text_y), c.shown_after_down);
     EXPECT_EQ(plays_of(se_choose), 1);
     idle(15);
     pass({key::kX});
@@ -105,7 +110,7 @@ TEST_F(SettingsScreenTest, DeadZoneStepsBy50AndAppliesAtOnce) {
   EXPECT_DOUBLE_EQ(headless::pad_dead_zone(), 0.65);
   for (int i = 0; i < 10; ++i) pass(), pass({key::kUp});
   EXPECT_EQ(gs->input.pad_dead_zone, 1000);
-  EXPECT_EQ(row_text(128), "パッドの遊び　　  1000");
+  EXPECT_EQ(value_text(128), "1000");
 }
 
 TEST_F(SettingsScreenTest, LeavingAnEditSavesVolumesAndDeadZone) {
@@ -225,7 +230,7 @@ TEST_F(SettingsScreenTest, DefaultsRestoreEffectsTo80Percent) {
   EXPECT_EQ(headless::sound_volume(gs->assets.se[se_decide]), 204);
   EXPECT_EQ(config_values(), (std::vector<double>{255.0, 204.0}));
   EXPECT_EQ(cells_of(kPadConfigFile), (std::vector<int32_t>{600, 5, 4, 11, 6, 13}));
-  EXPECT_EQ(row_text(104), "SE音量　　  80 %");
+  EXPECT_EQ(value_text(104), "80 %");
 }
 
 // A damaged music volume in Config.svd is shown and stepped as the nearest
@@ -239,12 +244,12 @@ TEST_F(SettingsScreenTest, ADamagedVolumeIsShownAndSteppedAsItsNearestStep) {
     int key;  // one press while editing
     double stepped;
   } cases[] = {
-      {"not a number, down", std::nan(""), "BGM音量　　100 %", key::kDown, 242.25},
-      {"infinite, up", INFINITY, "BGM音量　　100 %", key::kUp, 255.0},
-      {"hugely negative, up", -1e300, "BGM音量　　0 %", key::kUp, 12.75},
-      {"tiny, down", 1e-300, "BGM音量　　0 %", key::kDown, 0.0},
-      {"just below full, up", 250.0, "BGM音量　　100 %", key::kUp, 255.0},
-      {"off the steps, down", 100.0, "BGM音量　　40 %", key::kDown, 89.25},
+      {"not a number, down", std::nan(""), "100 %", key::kDown, 242.25},
+      {"infinite, up", INFINITY, "100 %", key::kUp, 255.0},
+      {"hugely negative, up", -1e300, "0 %", key::kUp, 12.75},
+      {"tiny, down", 1e-300, "0 %", key::kDown, 0.0},
+      {"just below full, up", 250.0, "100 %", key::kUp, 255.0},
+      {"off the steps, down", 100.0, "40 %", key::kDown, 89.25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -253,7 +258,7 @@ TEST_F(SettingsScreenTest, ADamagedVolumeIsShownAndSteppedAsItsNearestStep) {
     restart();
     open_from_main_menu(5);  // 設定変更
     pass({key::kZ});
-    EXPECT_EQ(row_text(80), c.shown);
+    EXPECT_EQ(value_text(80), c.shown);
     pass({c.key});
     EXPECT_EQ(gs->save.bgm_volume, c.stepped);
     EXPECT_EQ(headless::sound_volume(gs->assets.bgm[1]), static_cast<int>(c.stepped));
@@ -288,13 +293,15 @@ TEST_F(SettingsScreenTest, RowsArrowAndEditingColour) {
   EXPECT_EQ(text_at(calls, 75, 416)->text, fixed[0]);
   EXPECT_EQ(text_at(calls, 75, 440)->text, fixed[1]);
   // Pad buttons by the numbers a pad tester shows: bit 5 is button 2.
-  EXPECT_EQ(text_at(calls, 75, 152)->text, "パッド入力(ショット)　　  2");
-  EXPECT_EQ(text_at(calls, 75, 248)->text, "パッド入力(会話スキップ)　　  10");
+  EXPECT_EQ(text_at(calls, kValueX, 152)->text, "2");
+  EXPECT_EQ(text_at(calls, kValueX, 248)->text, "10");
   for (int row = 1; row <= 8; ++row) {
-    const DrawCall* line = text_at(calls, 75, 56 + 24 * row);
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->image, gs->assets.font[1]);
-    EXPECT_EQ(line->colour, row == 2 ? gfx_rgb(255, 255, 0) : gfx_rgb(255, 255, 255)) << row;
+    for (int x : {75, kValueX}) {
+      const DrawCall* line = text_at(calls, x, 56 + 24 * row);
+      ASSERT_NE(line, nullptr);
+      EXPECT_EQ(line->image, gs->assets.font[1]);
+      EXPECT_EQ(line->colour, row == 2 ? gfx_rgb(255, 255, 0) : gfx_rgb(255, 255, 255)) << row;
+    }
   }
   const DrawCall* arrow = find_text(calls, "→");
   ASSERT_NE(arrow, nullptr);
@@ -302,6 +309,46 @@ TEST_F(SettingsScreenTest, RowsArrowAndEditingColour) {
   EXPECT_EQ(arrow->y, 104);
   EXPECT_NE(find_text(calls, "OPTION"), nullptr);
   EXPECT_NE(find_text(calls, "楽屋裏"), nullptr);
+}
+
+// Rows 1..8 carry their value in their text; it is drawn apart from the
+// label, so that every value of rows 1..12 starts at one x in both
+// languages, and the left/right hint of rows 1..3 stands after the values.
+TEST_F(SettingsScreenTest, EveryValueStartsAtOneColumn) {
+  const struct {
+    int row;
+    const char* japanese[2];  // label, value
+    const char* english[2];
+  } rows[] = {
+      {1, {"BGM音量", "100 %"}, {"Music volume", "100 %"}},
+      {2, {"SE音量", "100 %"}, {"Sound volume", "100 %"}},
+      {3, {"パッドの遊び", "600"}, {"Stick dead zone", "600"}},
+      {4, {"パッド入力(ショット)", "2"}, {"Pad button (shot)", "2"}},
+      {8, {"パッド入力(会話スキップ)", "10"}, {"Pad button (skip talk)", "10"}},
+      {9, {"言語 / Language", "日本語"}, {"Language / 言語", "English"}},
+      {10, {"ウィンドウの大きさ", "1x"}, {"Window size", "1x"}},
+      {12, {"点滅を抑える", "しない"}, {"Reduce flashing", "Off"}},
+  };
+  gs->player_options.window_scale = 1;
+  for (const int32_t language : {kLanguageJapanese, kLanguageEnglish}) {
+    gs->player_options.language = language;
+    const auto calls = draws_of_pass();
+    for (const auto& r : rows) {
+      const char* const* expected = language == kLanguageJapanese ? r.japanese : r.english;
+      const int y = 56 + 24 * r.row;
+      const DrawCall* label = text_at(calls, 75, y);
+      const DrawCall* value = text_at(calls, kValueX, y);
+      ASSERT_TRUE(label && value) << r.row;
+      EXPECT_EQ(label->text, expected[0]) << r.row;
+      EXPECT_EQ(value->text, expected[1]) << r.row;
+    }
+    // The hint on the cursor's row, clear of "100 %" in the value column.
+    const DrawCall* hint = nullptr;
+    for (const DrawCall& c : texts(calls))
+      if (c.y == 80 && c.x > kValueX) hint = &c;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_GE(hint->x, kValueX + 80) << hint->text;
+  }
 }
 
 }  // namespace

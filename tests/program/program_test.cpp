@@ -69,18 +69,25 @@ TEST_F(ProgramTest, BadOptionsAndScriptsStopBeforeTheWindowWithStatus2) {
       {"--start practice:4294967314:1:0", nullptr, "the practice list has no attack 4294967314 on difficulty 1"},
       {"--start practice:3:4294967297:0", nullptr, "the practice list has no attack 3 on difficulty 4294967297"},
       // Only the attacks the practice list offers: story attacks on 1..4, extras on 5.
-      {"--start practice:24:5:0", nullptr, "--start practice:24:5:0: the practice list has no attack 24 on difficulty 5"},
+      {"--start practice:24:5:0", nullptr,
+       "--start practice:24:5:0: the practice list has no attack 24 on difficulty 5"},
       {"--start practice:4:5:0", nullptr, "the practice list has no attack 4 on difficulty 5"},
       {"--start practice:18:5:0", nullptr, "the practice list has no attack 18 on difficulty 5"},
       {"--start practice:19:2:0", nullptr, "the practice list has no attack 19 on difficulty 2"},
       {"--start practice:3:5:0", nullptr, "the practice list has no attack 3 on difficulty 5"},
       {"--start practice:0:1:0", nullptr, "the practice list has no attack 0 on difficulty 1"},
+      // A card by the number the list shows; the ranges are said.
+      {"--start practice:No.2:1:0", nullptr,
+       "the practice list has no attack No.2 on difficulty 1 (A 1..18 or No.D, No.D+4, .., No.D+36 on D 1..4; "
+       "19..23 or No.41..No.45 on D 5)"},
+      {"--start practice:No.46:5:0", nullptr, "the practice list has no attack No.46 on difficulty 5"},
       {"--start practice:3:1:2", nullptr, "not 'practice:3:1:2'"},
       {"--start practice:3:1", nullptr, "not 'practice:3:1'"},
       {"--start arcade:1:0", nullptr, "not 'arcade:1:0'"},
       {"--no-draw --screenshot 5:a.png", nullptr, "--screenshot cannot be used with --no-draw"},
       // Whatever the automation options write is checked before the window opens.
-      {"--frames 10 --screenshot 10:a.png", nullptr, "--screenshot 10:a.png: pass 10 is not among the 10 passes of --frames"},
+      {"--frames 10 --screenshot 10:a.png", nullptr,
+       "--screenshot 10:a.png: pass 10 is not among the 10 passes of --frames"},
       {"--screenshot 400:a.png --frames 5", nullptr, "--screenshot 400:a.png: pass 400 is not among the 5 passes"},
       {"--screenshot 5:missing/a.png", nullptr, "--screenshot 5:missing/a.png: cannot write the screenshot there"},
       {"--screenshot 5:.", nullptr, "--screenshot 5:.: cannot write the screenshot there"},
@@ -188,20 +195,25 @@ TEST_F(ProgramTest, TheLanguageOfTheSessionIsInTheDump) {
   EXPECT_NE(read("dump.json").find("\"language\": \"ja\""), std::string::npos) << read("dump.json");
 }
 
+// The third extra card, by its attack or by the number the practice list shows;
+// each run counts once in Flags.svd.
 TEST_F(ProgramTest, APracticeRunFromTheCommandLineStartsWithThePracticeCounters) {
-  ASSERT_EQ(run("--windowed --fast --frames 5 --start practice:21:5:1 --dump-state dump.json"), 0)
-      << read("stderr.txt");
-  const std::string dump = read("dump.json");
-  EXPECT_EQ(field(dump, "func_state"), 4);
-  EXPECT_EQ(field(dump, "practice_mode"), 1);
-  EXPECT_EQ(field(dump, "practice_attack"), 21);
-  EXPECT_EQ(field(dump, "difficulty"), 5);
-  EXPECT_EQ(field(dump, "character"), 1);
-  EXPECT_EQ(field(dump, "lives"), 1);
-  EXPECT_EQ(field(dump, "bombs"), 0);
-  EXPECT_EQ(field(dump, "power"), 4);
-  EXPECT_EQ(field(dump, "hiscore"), 0);
-  EXPECT_EQ(read("Flags.svd"), std::string("\0\0\0\0\x01\0\0\0", 8));
+  char runs = 0;
+  for (const char* start : {"practice:21:5:1", "practice:No.43:5:1"}) {
+    ASSERT_EQ(run(std::string("--windowed --fast --frames 5 --dump-state dump.json --start ") + start), 0)
+        << read("stderr.txt");
+    const std::string dump = read("dump.json");
+    EXPECT_EQ(field(dump, "func_state"), 4) << start;
+    EXPECT_EQ(field(dump, "practice_mode"), 1) << start;
+    EXPECT_EQ(field(dump, "practice_attack"), 21) << start;
+    EXPECT_EQ(field(dump, "difficulty"), 5) << start;
+    EXPECT_EQ(field(dump, "character"), 1) << start;
+    EXPECT_EQ(field(dump, "lives"), 1) << start;
+    EXPECT_EQ(field(dump, "bombs"), 0) << start;
+    EXPECT_EQ(field(dump, "power"), 4) << start;
+    EXPECT_EQ(field(dump, "hiscore"), 0) << start;
+    EXPECT_EQ(read("Flags.svd"), std::string("\0\0\0\0", 4) + ++runs + std::string("\0\0\0", 3)) << start;
+  }
 }
 
 // Started at attack N, a story run comes up with the attacks before it done and

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/assets.h"
@@ -94,9 +95,11 @@ TEST_F(TextFit, ComposedLinesFitInBothLanguages) {
     const char* key = "L-Shift";
     std::snprintf(help, sizeof help, replay_text_for(*game, ReplayText::kHelp), key, key, key, key, key, key, key);
     EXPECT_LE(font_text_width(gothic_font_fitting(a, help, 376), help), 376) << lang << " \"" << help << '"';
-    // The longest rows of the replay menu keep to the screen, from x 40 to 630:
-    // a kept practice run of either kind left at the last attack with a
-    // ten-digit score after an hour and a half, and a damaged file.
+    // The longest rows of the replay menu keep to its room in its one size,
+    // cut after a word where too long, and the rest of a cut one keeps to
+    // the same room under the list: a kept practice run of either kind left
+    // at the last attack with a ten-digit score after an hour and a half,
+    // one set up not to count that lost cushions, and a damaged file.
     ReplayRow row;
     row.kept = true;
     row.replay.run.practice_mode = 1;
@@ -111,13 +114,23 @@ TEST_F(TextFit, ComposedLinesFitInBothLanguages) {
         rows.push_back(replay_row_line(*game, row));
       }
     }
+    row.replay.run.setup = {.from_second = 65, .game_speed = 75, .lives = 8, .bombs = 6, .power = 400};
+    row.replay.marks.assign(12, RunMark{.frame = 60, .attack = 17, .tenths = 10, .bomb = 0});
+    rows.push_back(replay_row_line(*game, row));
     ReplayRow damaged;
     damaged.path = "replays/20261213-211530-practice-lunatic-B-attack16.replay";
     damaged.damage = {ReplayFault::kBadLine, 123456};
     rows.push_back(replay_row_line(*game, damaged));
-    for (const std::string& line : rows)
-      EXPECT_LE(font_text_width(gothic_font_fitting(a, line.c_str(), 590), line.c_str()), 590)
-          << lang << " \"" << line << '"';
+    for (const std::string& line : rows) {
+      const ShownRow shown = fit_replay_row(line, a.font[10], kReplayRowRoom);
+      EXPECT_LE(font_text_width(a.font[10], shown.text.c_str()), kReplayRowRoom) << lang << " \"" << line << '"';
+      EXPECT_LE(font_text_width(a.font[10], shown.rest.c_str()), kReplayRowRoom) << lang << " \"" << line << '"';
+      if (shown.rest.empty()) continue;
+      const std::string_view mark = " …";
+      EXPECT_TRUE(shown.text.ends_with(mark) && line.starts_with(shown.text.substr(0, shown.text.size() - mark.size())))
+          << shown.text;
+      EXPECT_TRUE(shown.rest.starts_with("… ") && line.ends_with(shown.rest.substr(mark.size()))) << shown.rest;
+    }
     // The card result: the label and the longest whole seconds end before
     // the fraction at x 274 (the Japanese ones start at 144, the English
     // ones are set to end there and must start on the dark plate, x 136).
