@@ -178,7 +178,7 @@ TEST_F(PlayerHintsTest, ALongReplayRowIsCutAndItsRestShownWhileChosen) {
   const std::string whole = row_on(calls, "[kept] ").text;
   const std::string line = whole.substr(0, whole.size() - std::string(" …").size()) + " " + rest.text.substr(4);
   EXPECT_NE(line.find("from 1:05 75% cushions 8 bombs 6"), std::string::npos) << line;
-  EXPECT_NE(line.find("3 lost"), std::string::npos) << line;
+  EXPECT_NE(line.find("falls 3"), std::string::npos) << line;
 }
 
 // Escape goes back wherever bomb does, and where bomb is a pad button to
