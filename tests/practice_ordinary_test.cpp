@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/options.h"
 #include "app/quick_start.h"
@@ -22,13 +21,6 @@
 #include "watchdog.h"
 
 namespace {
-
-std::string text_of(const char* file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void write_text(const char* file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
