@@ -4,20 +4,15 @@
 #include <filesystem>
 
 #include "app/game_state.h"
-#include "app/ui_texts.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr int32_t kNoteFrames = 120;
 
-constexpr UiText kTexts[] = {UiText::kScreenshotSaved, UiText::kScreenshotNoFolder, UiText::kScreenshotNotWritten,
-                             UiText::kReachedNotSaved, UiText::kReplayNotSaved,
-                             UiText::kPracticeSetUpNotSaved};
-
 }  // namespace
 
-void show_file_note(GameState& gs, FileNote note, const std::string& path) {
+void show_file_note(GameState& gs, UiText note, const std::string& path) {
   FileNoteLine& n = gs.file_note;
   n.frames_left = kNoteFrames;
   n.note = note;
@@ -30,9 +25,9 @@ void draw_file_note(GameState& gs) {
   --n.frames_left;
   // The picture a screenshot key press keeps is this pass's: without the line.
   if (gs.input.key_button_hold[kKeyScreenshot] == 1) return;
-  const bool saved = n.note == FileNote::kScreenshotSaved;
+  const bool saved = n.note == UiText::kScreenshotSaved;
   char line[256];
-  std::snprintf(line, sizeof line, "%s%s", ui_text(gs, kTexts[static_cast<int>(n.note)]), saved ? n.file : "");
+  std::snprintf(line, sizeof line, "%s%s", ui_text(gs, n.note), saved ? n.file : "");
   gfx_set_blend(kBlendAlpha, 170);
   gfx_box(0, 0, kScreenW, 24, gfx_rgb(0, 0, 0), 1);
   gfx_set_blend(kBlendNone, 255);

@@ -6,24 +6,17 @@
 #include <cstdint>
 #include <string>
 
-struct GameState;
+#include "app/ui_texts.h"
 
-enum class FileNote : int32_t {
-  kScreenshotSaved,
-  kScreenshotNoFolder,
-  kScreenshotNotWritten,
-  kReachedNotSaved,
-  kReplayNotSaved,
-  kPracticeSetUpNotSaved,
-};
+struct GameState;
 
 struct FileNoteLine {
   int32_t frames_left = 0;  // shown while above 0
-  FileNote note = FileNote::kScreenshotSaved;
+  UiText note = UiText::kScreenshotSaved;  // one of the file texts
   char file[96] = {};  // the saved picture's name
 };
 
 // Shows `note` for two seconds; `path` names the file a saved note names.
-void show_file_note(GameState& gs, FileNote note, const std::string& path);
+void show_file_note(GameState& gs, UiText note, const std::string& path);
 // Over the picture of the coming frames while it lasts: the line.
 void draw_file_note(GameState& gs);

@@ -338,7 +338,7 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
       const ReplayStep step = replay_after_pass(session, gs, held & kGameButtons, message);
       if (step == ReplayStep::kKeepFailed) {
         report(message);
-        show_file_note(gs, FileNote::kReplayNotSaved, "");
+        show_file_note(gs, UiText::kReplayNotSaved, "");
       }
       if (step == ReplayStep::kMismatch && session.from_menu) {
         stop_watching(session, gs, message);

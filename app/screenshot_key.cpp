@@ -30,14 +30,14 @@ void screenshot_key(GameState &gs) {
   const std::string path = free_screenshot_path(folder, local);
   if (error || !std::filesystem::is_directory(folder, error)) {
     sys_log_error(("could not make the folder for the screenshot " + path).c_str());
-    return show_file_note(gs, FileNote::kScreenshotNoFolder, path);
+    return show_file_note(gs, UiText::kScreenshotNoFolder, path);
   }
   if (const int failed = gfx_save_screenshot(path.c_str())) {
     sys_log_error(
         ("could not save the screenshot " + path + ": " + (failed > 0 ? std::strerror(failed) : "no picture to save"))
             .c_str());
-    return show_file_note(gs, FileNote::kScreenshotNotWritten, path);
+    return show_file_note(gs, UiText::kScreenshotNotWritten, path);
   }
   snd_play(gs.assets.se[se_choose], kPlayBackground, 1);
-  show_file_note(gs, FileNote::kScreenshotSaved, path);
+  show_file_note(gs, UiText::kScreenshotSaved, path);
 }

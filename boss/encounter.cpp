@@ -77,7 +77,7 @@ void note_reached(GameState& gs, int32_t attack) {
   std::string why;
   if (store_reached_attacks(file.c_str(), gs.reached, &why)) return;
   sys_log_error(("could not save the attack reached in " + file + ": " + why).c_str());
-  show_file_note(gs, FileNote::kReachedNotSaved, file);
+  show_file_note(gs, UiText::kReachedNotSaved, file);
 }
 
 // Step 70: the gauge and the tuning values of the attack in progress, its

@@ -79,7 +79,7 @@ void begin_run(GameState& gs) {
   std::string why;
   if (!store_practice_choices(file.c_str(), c, &why)) {
     sys_log_error(("could not save the practice set-up in " + file + ": " + why).c_str());
-    show_file_note(gs, FileNote::kPracticeSetUpNotSaved, file);
+    show_file_note(gs, UiText::kPracticeSetUpNotSaved, file);
   }
   gs.practice_mode = 1;
   gs.menu.menu_screen = kMenuStarting;
