@@ -81,6 +81,7 @@ bool main_loop_pass(GameState& gs, const PassInput& input, bool may_sleep, bool*
   *presented = false;
   if (gs.func_state == kSceneQuit) return false;
   if (gs.func_state != kSceneGameSetUp) {
+    keep_picture_for_screenshot(gs);
     gfx_flip();
     *presented = true;
     screenshot_key(gs);

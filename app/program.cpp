@@ -137,6 +137,16 @@ bool open_outputs(const Options& options, uint64_t seed, Outputs& out) {
   return true;
 }
 
+// Before a pass presents: its picture is kept while a screenshot is still
+// to come or the brightness check reads every pass. A screenshot of a pass
+// that draws nothing (fast-forward) saves the picture last drawn, so every
+// drawn one up to it is kept.
+void keep_picture_to_read(const Options& options, int64_t pass, const Outputs& out) {
+  bool read = out.luminance != nullptr;
+  for (const Options::Screenshot& shot : options.screenshots) read = read || shot.pass >= pass;
+  if (read) gfx_keep_picture();
+}
+
 void save_screenshots(const Options& options, int64_t pass, Outputs& out) {
   for (size_t i = 0; i < options.screenshots.size(); ++i) {
     const Options::Screenshot& shot = options.screenshots[i];
@@ -309,6 +319,7 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
     if (count == 0) {
       if ((options.frames >= 0 && passes >= options.frames) || gfx_clear() != 0) break;
       if (!options.no_draw) gfx_set_drawing(1);
+      keep_picture_to_read(options, passes, outputs);
       main_loop_still_pass(gs, !options.fast);
       save_screenshots(options, passes, outputs);
       ++passes;
@@ -329,6 +340,7 @@ int run_program(const Options& options, InputScript* script, const Replay* repla
       input.paced = drawn;
       bool presented = false;
       uint32_t held = 0;
+      keep_picture_to_read(options, passes, outputs);
       going = main_loop_pass(gs, input, drawn && !options.fast, &presented, &held);
       recorder_pass(outputs.recorder, passes, held);
       save_screenshots(options, passes, outputs);

@@ -19,8 +19,18 @@ std::string free_screenshot_path(const std::string &folder, const std::tm &when)
   return path;
 }
 
+namespace {
+
+bool screenshot_key_went_down(const GameState &gs) { return gs.input.key_button_hold[kKeyScreenshot] == 1; }
+
+}  // namespace
+
+void keep_picture_for_screenshot(const GameState &gs) {
+  if (screenshot_key_went_down(gs)) gfx_keep_picture();
+}
+
 void screenshot_key(GameState &gs) {
-  if (gs.input.key_button_hold[kKeyScreenshot] != 1) return;
+  if (!screenshot_key_went_down(gs)) return;
   std::error_code error;
   const std::string folder = beside_saves(kScreenshotFolder);
   std::filesystem::create_directories(folder, error);

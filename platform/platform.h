@@ -110,13 +110,19 @@ void gfx_flip();
 // and filter settings work as usual. On (1) at start-up.
 void gfx_set_drawing(int enabled);
 int gfx_set_target(int target);  // 0 ok; kBackBuffer is the only target
+// The frame being drawn is to be read after it is presented (the two calls
+// below): called before its gfx_flip. A window of exactly 640 x 480 is
+// drawn into straight, and its frames are gone once presented unless kept;
+// keeping one costs a read-back.
+void gfx_keep_picture();
 // Writes the picture last presented (640 x 480) to a PNG file, whole or not
 // at all and never through a link (fs_write_file). 0 ok; the errno value
-// when the file could not be written, -1 when there was no picture to write.
+// when the file could not be written, -1 when there was no picture to write
+// (none presented, or one drawn straight to the window and not kept).
 int gfx_save_screenshot(const char* path);
 // The mean luminance (Rec. 709 weights; 0 black, 1 white) of a rectangle of
-// the picture last presented, or -1 when none was presented or the
-// rectangle leaves the screen.
+// the picture last presented, or -1 when there is none to read (as above)
+// or the rectangle leaves the screen.
 double gfx_presented_luminance(int x, int y, int w, int h);
 
 // A w x h picture of our own (black at first), to copy a part of the frame
@@ -162,6 +168,26 @@ void gfx_set_filter(int bilinear);
 // too), until gfx_reset_clip or the end of the frame.
 void gfx_set_clip(int x, int y, int w, int h);
 void gfx_reset_clip();
+
+// ---- Pictures composed by the processor ------------------------------------
+
+// One layer of a composed picture: `image` fitted to the rectangle (x, y, w, h),
+// turned by `angle` radians (clockwise on screen) about the rectangle's centre
+// and filtered bilinearly, blended as gfx_set_blend(blend, param) would blend
+// it, its see-through pixels taken as gfx_draw's `transparent` takes them.
+struct ComposeLayer {
+  int image;
+  double x, y, w, h, angle;
+  int transparent;
+  int blend, param;
+};
+// Draws the layers, in order, over black, as one opaque picture filling the
+// screen rectangle (x, y, w, h), at full brightness. The processor composes
+// them, so the window's pixels there are filled once instead of once a
+// layer (what counts where the processor also fills them); the same layers
+// in the same rectangle as the last time draw the picture already made.
+// A movie is no layer.
+void gfx_draw_composed(int x, int y, int w, int h, const ComposeLayer* layers, int count);
 
 // ---- Text ---------------------------------------------------------------
 

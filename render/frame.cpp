@@ -31,7 +31,7 @@ void draw_background(GameState& gs) {
   for (const ScreenRect& open : {kFrameMark, kPlayfield}) {
     set_clip(open);
     if (card) {
-      draw_spell_background(gs);
+      draw_spell_background(gs, open);
     } else {
       draw_room_movie(gs);
     }

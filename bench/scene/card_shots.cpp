@@ -10,10 +10,12 @@
 
 namespace {
 
+// Every pass is kept: any of them may be saved.
 void pass(GameState& gs) {
   uint8_t keys[256] = {};
   bool presented = false;
   gfx_clear();
+  gfx_keep_picture();
   main_loop_pass(gs, PassInput{keys, 0}, false, &presented);
 }
 

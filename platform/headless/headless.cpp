@@ -59,6 +59,7 @@ struct State {
   // A frame was presented: the next draw starts the record afresh, so a
   // run of thousands of frames holds one frame's draws, not all of them.
   bool presented_since_draw = false;
+  bool keep = false, presented_kept = false;  // gfx_keep_picture for the frame drawn, the one presented
   bool quit = false;
   bool focus_lost = false;
   bool effects_hushed = false;  // snd_hush_effects
@@ -203,15 +204,20 @@ void gfx_flip() {
   if (!g.drawing) return;
   ++g.presented;
   g.presented_since_draw = true;
+  g.presented_kept = g.keep;
+  g.keep = false;
 }
 void gfx_set_drawing(int enabled) { g.drawing = enabled != 0; }
 int gfx_set_target(int target) { return target == kBackBuffer ? 0 : -1; }
+// As a window drawn into straight: only a kept frame can be read.
 int gfx_save_screenshot(const char* path) {
+  if (!g.presented_kept) return -1;
   g.screenshots.emplace_back(path ? path : "");
   // As a full disk does: nothing is left of the file.
   return g.screenshots_fail ? ENOSPC : 0;
 }
 double gfx_presented_luminance(int, int, int, int) { return -1; }
+void gfx_keep_picture() { g.keep = true; }
 
 int gfx_load_image(const char* path) { return fails(path) ? -1 : add_image(path, 0, 0); }
 int gfx_load_image_sized(const char* path, int w, int h) {
@@ -290,6 +296,26 @@ void gfx_draw_rotated(double cx, double cy, double scale, double angle, int imag
   c.angle = angle;
   c.transparent = transparent;
   c.flip = flip;
+}
+
+// Each layer is recorded as its own draw, clipped to the rectangle.
+void gfx_draw_composed(int x, int y, int w, int h, const ComposeLayer* layers, int count) {
+  const int clip[4] = {g.clip[0], g.clip[1], g.clip[2], g.clip[3]};
+  const int blend = g.blend, param = g.blend_param, filter = g.filter;
+  gfx_set_clip(x, y, w, h);
+  g.filter = 1;
+  for (int i = 0; i < count; ++i) {
+    const ComposeLayer& l = layers[i];
+    int iw = 0, ih = 0;
+    if (gfx_image_size(l.image, &iw, &ih) != 0) continue;
+    g.blend = l.blend;
+    g.blend_param = l.param;
+    gfx_draw_rotated(l.x + l.w / 2, l.y + l.h / 2, l.w / iw, l.angle, l.image, l.transparent, 0);
+  }
+  std::copy(std::begin(clip), std::end(clip), std::begin(g.clip));
+  g.blend = blend;
+  g.blend_param = param;
+  g.filter = filter;
 }
 
 void gfx_draw_rotated_pivot(double x, double y, double px, double py, double scale, double angle,

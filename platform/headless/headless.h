@@ -100,6 +100,8 @@ void lose_focus();
 int window_scale();
 void set_max_window_scale(int scale);
 // The paths gfx_save_screenshot was given, in order (nothing is written).
+// As in a window drawn into straight, only a frame kept (gfx_keep_picture
+// before its gfx_flip) can be saved; any other save fails with -1.
 const std::vector<std::string>& screenshots();
 // From now on a screenshot fails as on a full disk (ENOSPC).
 void fail_screenshots(bool fail);

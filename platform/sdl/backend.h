@@ -40,15 +40,23 @@ bool fs_exists(const char* path);
 struct Video {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  // The game draws into one of two 640 x 480 pictures while the other one
-  // holds the frame last presented, so a screenshot never sees a half frame.
+  // In a window of another size than 640 x 480 the game draws into one of
+  // two 640 x 480 pictures while the other one holds the frame last
+  // presented, so a screenshot never sees a half frame. In a window of
+  // exactly that size it draws straight into the window, which saves a
+  // copy of every pixel a frame; a frame read after it is presented is
+  // then read back into `kept` before it goes.
   SDL_Texture* targets[2] = {nullptr, nullptr};
   int drawing = 0;
-  int presented = -1;
+  bool direct = false;  // the frame being drawn goes straight to the window
+  bool keep = false;    // gfx_keep_picture was called for the frame being drawn
+  int presented = -1;   // the target last presented, kPresentedWindow, or -1 for none
+  std::vector<uint8_t> kept;  // RGB24 rows of the last presented frame when it went straight to the window
   uint32_t frame = 0;         // presented frames so far
   bool draws_enabled = true;  // gfx_set_drawing: off, nothing is drawn or presented
 };
 extern Video video;
+constexpr int kPresentedWindow = 2;
 
 // Where the 640 x 480 picture goes in a window whose drawing area really is
 // out_w x out_h pixels: as large as fits with its shape kept, centred.
@@ -128,6 +136,14 @@ SDL_Texture* screen_texture(int image);
 // The table of textures behind the image handles.
 int texture_add(Texture&& t);
 Texture& texture_at(int index);
+
+// The file an image handle's pixels come from and where they lie in its
+// picture; false for a freed handle, a movie, or a picture that proved damaged.
+bool image_file_part(int image, std::string& path, SDL_Rect& part);
+// Pictures composed by the processor (compose.cpp): the pixels kept for a
+// handle are let go when the handle is freed; all of it goes at shutdown.
+void compose_forget(int image);
+void compose_shutdown();
 
 // ---- Atlas -----------------------------------------------------------------
 

@@ -174,6 +174,21 @@ void draw_image(int handle, const SDL_Rect* part, SDL_FRect dst, double angle_ra
 
 }  // namespace
 
+bool image_file_part(int handle, std::string& path, SDL_Rect& part) {
+  const Image* im = image_at(handle);
+  if (!im) return false;
+  part = im->rect;
+  if (im->spot) {
+    path = im->spot->path;
+    part.x -= im->spot->rect.x;
+    part.y -= im->spot->rect.y;
+    return true;
+  }
+  const Texture& t = textures[im->texture];
+  path = t.source;
+  return t.movie < 0 && !path.empty();
+}
+
 int texture_add(Texture&& t) {
   textures.push_back(std::move(t));
   return static_cast<int>(textures.size()) - 1;
@@ -197,6 +212,7 @@ SDL_Texture* screen_texture(int image) {
 
 void gfx_shutdown_all() {
   decode_jobs_shutdown();
+  compose_shutdown();
   atlas_shutdown();
   for (Texture& t : textures) texture_release(t);
   textures.clear();
@@ -234,6 +250,7 @@ void gfx_free_image(int image) {
   textures[im->texture].users--;
   release_if_unused(im->texture);
   im->texture = -1;
+  compose_forget(image);
 }
 
 int gfx_load_image_grid(const char* path, int count, int across, int down, int w, int h, int* out) {

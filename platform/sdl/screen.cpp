@@ -88,33 +88,40 @@ SDL_Rect letterbox(int out_w, int out_h) {
   return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
 }
 
-bool gfx_init_targets() {
-  for (SDL_Texture*& t : video.targets) {
-    t = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                          kScreenW, kScreenH);
-    if (!t) return false;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+namespace {
+
+SDL_Texture* drawing_target() { return video.direct ? nullptr : video.targets[video.drawing]; }
+
+void back_to_drawing() { SDL_SetRenderTarget(video.renderer, drawing_target()); }
+
+// A window of exactly one screen is drawn into straight; any other size
+// takes the picture scaled from a target.
+void choose_target() {
+  int w = 0, h = 0;
+  video.direct = SDL_GetRendererOutputSize(video.renderer, &w, &h) == 0 && w == kScreenW && h == kScreenH;
+  back_to_drawing();
+}
+
+// RGB24 rows `pitch` apart of `area` of the picture last presented; false
+// when there is none (nothing presented yet, or a frame drawn straight to
+// the window that was not kept).
+bool read_presented(const SDL_Rect& area, uint8_t* out, int pitch) {
+  if (video.presented == kPresentedWindow) {
+    for (int row = 0; row < area.h; ++row) {
+      const uint8_t* from = video.kept.data() + (size_t(area.y + row) * kScreenW + area.x) * 3;
+      std::copy(from, from + size_t(area.w) * 3, out + size_t(row) * pitch);
+    }
+    return true;
   }
-  video.drawing = 0;
-  video.presented = -1;
-  return SDL_SetRenderTarget(video.renderer, video.targets[0]) == 0;
+  if (video.presented < 0) return false;
+  SDL_SetRenderTarget(video.renderer, video.targets[video.presented]);
+  const int rc = SDL_RenderReadPixels(video.renderer, &area, SDL_PIXELFORMAT_RGB24, out, pitch);
+  back_to_drawing();
+  return rc == 0;
 }
 
-}  // namespace sdlbk
-
-using namespace sdlbk;
-
-int gfx_clear() {
-  if (!video.renderer) return -1;
-  if (!video.draws_enabled) return 0;
-  SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
-  return SDL_RenderClear(video.renderer) == 0 ? 0 : -1;
-}
-
-void gfx_flip() {
-  if (!video.renderer) return;
-  SDL_RenderSetClipRect(video.renderer, nullptr);
-  if (!video.draws_enabled) return;
+// Shows a frame drawn into a target, scaled to the window.
+void present_target() {
   SDL_Texture* frame = video.targets[video.drawing];
   SDL_SetRenderTarget(video.renderer, nullptr);
   SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
@@ -130,10 +137,64 @@ void gfx_flip() {
   SDL_RenderPresent(video.renderer);
   video.presented = video.drawing;
   video.drawing ^= 1;
-  SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
+}
+
+// Shows a frame drawn straight into the window, read back first when kept.
+void present_window() {
+  video.presented = -1;
+  if (video.keep) {
+    video.kept.resize(size_t{kScreenW} * kScreenH * 3);
+    const SDL_Rect screen{0, 0, kScreenW, kScreenH};
+    if (SDL_RenderReadPixels(video.renderer, &screen, SDL_PIXELFORMAT_RGB24, video.kept.data(), kScreenW * 3) == 0)
+      video.presented = kPresentedWindow;
+  }
+  SDL_RenderPresent(video.renderer);
+}
+
+}  // namespace
+
+bool gfx_init_targets() {
+  for (SDL_Texture*& t : video.targets) {
+    t = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          kScreenW, kScreenH);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  }
+  video.drawing = 0;
+  video.presented = -1;
+  choose_target();
+  return SDL_GetRenderTarget(video.renderer) == drawing_target();
+}
+
+}  // namespace sdlbk
+
+using namespace sdlbk;
+
+int gfx_clear() {
+  if (!video.renderer) return -1;
+  if (!video.draws_enabled) return 0;
+  // A frame starts here, after the window's events: it may have a new size.
+  choose_target();
+  SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+  return SDL_RenderClear(video.renderer) == 0 ? 0 : -1;
+}
+
+void gfx_flip() {
+  if (!video.renderer) return;
+  SDL_RenderSetClipRect(video.renderer, nullptr);
+  if (!video.draws_enabled) return;
+  if (video.direct) {
+    present_window();
+  } else {
+    present_target();
+  }
+  video.keep = false;
+  choose_target();
   video.frame++;
   text_frame_done();
 }
+
+void gfx_keep_picture() { video.keep = true; }
 
 void gfx_set_drawing(int enabled) { video.draws_enabled = enabled != 0; }
 
@@ -144,7 +205,7 @@ int gfx_make_screen(int w, int h) {
   SDL_SetRenderTarget(video.renderer, tex);
   SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
   SDL_RenderClear(video.renderer);
-  SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
+  back_to_drawing();
   return add_screen_image(tex, w, h);
 }
 
@@ -153,9 +214,17 @@ void gfx_grab_screen(int x, int y, int image) {
   int w = 0, h = 0;
   if (!tex || !video.draws_enabled || gfx_image_size(image, &w, &h) != 0) return;
   const SDL_Rect src{x, y, w, h};
+  if (video.direct) {
+    // A window cannot be copied from as a texture can: read back, sent up.
+    static std::vector<uint32_t> grabbed;
+    grabbed.resize(size_t(w) * h);
+    if (SDL_RenderReadPixels(video.renderer, &src, SDL_PIXELFORMAT_ARGB8888, grabbed.data(), w * 4) == 0)
+      SDL_UpdateTexture(tex, nullptr, grabbed.data(), w * 4);
+    return;
+  }
   SDL_SetRenderTarget(video.renderer, tex);
   SDL_RenderCopy(video.renderer, video.targets[video.drawing], &src, nullptr);
-  SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
+  back_to_drawing();
 }
 
 int gfx_set_target(int target) { return target == kBackBuffer && video.renderer ? 0 : -1; }
@@ -175,30 +244,22 @@ static int save_png(SDL_Surface* picture, const char* path) {
 }
 
 int gfx_save_screenshot(const char* path) {
-  if (!path || !video.renderer || video.presented < 0) return -1;
+  if (!path || !video.renderer) return -1;
   SDL_Surface* shot =
       SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 24, SDL_PIXELFORMAT_RGB24);
   if (!shot) return -1;
-  SDL_SetRenderTarget(video.renderer, video.targets[video.presented]);
-  int rc = SDL_RenderReadPixels(video.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
-                                shot->pitch);
-  SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
-  if (rc == 0) rc = save_png(shot, path);
+  int rc = read_presented(SDL_Rect{0, 0, kScreenW, kScreenH}, static_cast<uint8_t*>(shot->pixels), shot->pitch)
+               ? save_png(shot, path)
+               : -1;
   SDL_FreeSurface(shot);
   return rc == 0 ? 0 : rc > 0 ? rc : -1;
 }
 
 double gfx_presented_luminance(int x, int y, int w, int h) {
-  if (!video.renderer || video.presented < 0 || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > kScreenW ||
-      y + h > kScreenH)
-    return -1;
+  if (!video.renderer || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > kScreenW || y + h > kScreenH) return -1;
   // Read every pass by the brightness check: one buffer, made once.
   static std::vector<uint8_t> pixels(size_t{kScreenW} * kScreenH * 3);
-  const SDL_Rect area{x, y, w, h};
-  SDL_SetRenderTarget(video.renderer, video.targets[video.presented]);
-  const int rc = SDL_RenderReadPixels(video.renderer, &area, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3);
-  SDL_SetRenderTarget(video.renderer, video.targets[video.drawing]);
-  if (rc != 0) return -1;
+  if (!read_presented(SDL_Rect{x, y, w, h}, pixels.data(), w * 3)) return -1;
   uint64_t sums[3] = {0, 0, 0};
   for (size_t i = 0; i < size_t(w) * h * 3; i += 3) {
     sums[0] += pixels[i];

@@ -292,6 +292,7 @@ Picture read_picture(const std::string& path) {
 }
 
 Picture present_and_capture() {
+  gfx_keep_picture();
   gfx_flip();
   if (gfx_save_screenshot("shot.png") != 0) return Picture{};
   return read_picture("shot.png");

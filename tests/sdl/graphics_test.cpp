@@ -335,6 +335,7 @@ TEST_F(Graphics, LetterboxedWindowKeepsTheScreenshotAt640x480) {
 TEST_F(Graphics, ScreenshotShowsTheLastPresentedFrameNotTheOneBeingDrawn) {
   EXPECT_EQ(gfx_save_screenshot("early.png"), -1) << "nothing presented yet";
   gfx_box(0, 0, 640, 480, gfx_rgb(255, 0, 0), 1);
+  gfx_keep_picture();
   gfx_flip();
   gfx_clear();
   gfx_box(0, 0, 640, 480, gfx_rgb(0, 255, 0), 1);
@@ -346,6 +347,7 @@ TEST_F(Graphics, ScreenshotShowsTheLastPresentedFrameNotTheOneBeingDrawn) {
 
 TEST_F(Graphics, WithDrawingOffNothingIsDrawnOrPresented) {
   gfx_box(0, 0, 640, 480, gfx_rgb(255, 0, 0), 1);
+  gfx_keep_picture();
   gfx_flip();
   gfx_box(0, 0, 640, 480, gfx_rgb(0, 0, 255), 1);  // the next frame, so far
 

@@ -77,6 +77,7 @@ class PadTest : public fixtures::Backend {
     ASSERT_EQ(gfx_clear(), 0);
     const PassInput input = player_pass_input(*gs, focus, went_away, keys);
     bool presented = false;
+    gfx_keep_picture();  // for keep_picture below
     main_loop_pass(*gs, input, false, &presented, &held);
   }
   void start_story_at(int attack) {
