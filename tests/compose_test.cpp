@@ -58,6 +58,24 @@ TEST(ComposeTest, TheRectangleIsTakenFromTheScreen) {
             (std::vector<uint32_t>{0xFF0000FFu, 0xFFFFFFFFu}));
 }
 
+// Long runs are filtered eight pixels at a time where the processor can:
+// a turned, scaled picture composed whole is the one composed a pixel at a
+// time, but for the last bit of a channel (a row steps from its first
+// pixel's position; a lone pixel's position is worked out afresh).
+TEST(ComposeTest, LongRunsGiveThePixelsSinglePixelsGive) {
+  std::vector<uint32_t> picture(37 * 23);
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = uint32_t(i * 2654435761u) | 0x80000000u;
+  const ComposeSource source{picture.data(), 37, 23};
+  const std::vector<ComposeLayer> layers = {{1, -20, -10, 111, 69, 0.4, 1, kBlendAlpha, 200}};
+  const std::vector<uint32_t> whole = compose(0, 0, 64, 40, layers, {source});
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 64; ++x)
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int alone = int(compose(x, y, 1, 1, layers, {source})[0] >> shift & 0xFF);
+        ASSERT_NEAR(alone, int(whole[size_t(y) * 64 + x] >> shift & 0xFF), 1) << x << ", " << y;
+      }
+}
+
 TEST(ComposeTest, EachBlendMixesTheLayerWithWhatLiesUnder) {
   const uint32_t under_pixel = 0xFF804020u;
   const ComposeSource under{&under_pixel, 1, 1};

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <tuple>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Division by 255 with rounding, of two channels held 16 bits apart.
@@ -37,9 +41,17 @@ inline uint32_t mix256(uint32_t p, uint32_t q, uint32_t f) {
   return lo | (hi << 8);
 }
 
+// Processors with AVX2 run the blends twice as wide: a copy of them is made
+// for those and picked when the program loads (Linux).
+#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__))
+#define WIDE_WHERE_ABLE __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_WHERE_ABLE
+#endif
+
 // How a layer changes the pixels under it, one run at a time: `src` holds
 // the layer's (filtered) pixels for the run.
-void blend_run(uint32_t* dst, const uint32_t* src, int n, int mode, uint32_t param, bool transparent) {
+WIDE_WHERE_ABLE void blend_run(uint32_t* dst, const uint32_t* src, int n, int mode, uint32_t param, bool transparent) {
   switch (mode) {
     case kBlendAlpha:
       if (!transparent) {
@@ -85,6 +97,76 @@ void blend_run(uint32_t* dst, const uint32_t* src, int n, int mode, uint32_t par
       return;
   }
 }
+
+// n pixels filtered from the picture, from position (u, v) on by (du, dv)
+// a pixel (1/65536 of a texel, centres at 0), the edges clamped.
+void sample_run_plain(const ComposeSource& s, int32_t u, int32_t v, int32_t du, int32_t dv, int n, uint32_t* out) {
+  const int32_t last_u = s.w - 1, last_v = s.h - 1;
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    const int32_t tu = u >> 16, tv = v >> 16;
+    const int32_t u0 = tu < 0 ? 0 : tu, u1 = tu < last_u ? tu + 1 : last_u;
+    const int32_t v0 = tv < 0 ? 0 : tv, v1 = tv < last_v ? tv + 1 : last_v;
+    const uint32_t* r0 = s.pixels + v0 * s.w;
+    const uint32_t* r1 = s.pixels + v1 * s.w;
+    const uint32_t fu = uint32_t(u >> 8) & 0xFF, fv = uint32_t(v >> 8) & 0xFF;
+    out[i] = mix256(mix256(r0[u0], r0[u1], fu), mix256(r1[u0], r1[u1], fu), fv);
+  }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same eight pixels at a time with AVX2's gathers: the same arithmetic,
+// so the same pixels.
+__attribute__((target("avx2"))) __m256i mix256_x8(__m256i p, __m256i q, __m256i f) {
+  const __m256i mask = _mm256_set1_epi32(0x00FF00FF), g = _mm256_sub_epi32(_mm256_set1_epi32(256), f);
+  const __m256i lo = _mm256_and_si256(
+      _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(p, mask), g),
+                                         _mm256_mullo_epi32(_mm256_and_si256(q, mask), f)),
+                        8),
+      mask);
+  const __m256i hi = _mm256_and_si256(
+      _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(p, 8), mask), g),
+                       _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(q, 8), mask), f)),
+      _mm256_set1_epi32(int(0xFF00FF00u)));
+  return _mm256_or_si256(lo, hi);
+}
+
+__attribute__((target("avx2"))) void sample_run_avx2(const ComposeSource& s, int32_t u, int32_t v, int32_t du,
+                                                     int32_t dv, int n, uint32_t* out) {
+  const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1), low = _mm256_set1_epi32(0xFF);
+  const __m256i last_u = _mm256_set1_epi32(s.w - 1), last_v = _mm256_set1_epi32(s.h - 1), w = _mm256_set1_epi32(s.w);
+  const auto* base = reinterpret_cast<const int*>(s.pixels);
+  int i = 0;
+  for (; i + 8 <= n; i += 8, u += 8 * du, v += 8 * dv) {
+    const __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(du)));
+    const __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(dv)));
+    const __m256i tu = _mm256_srai_epi32(uu, 16), tv = _mm256_srai_epi32(vv, 16);
+    const __m256i u0 = _mm256_max_epi32(tu, zero), u1 = _mm256_min_epi32(_mm256_add_epi32(tu, one), last_u);
+    const __m256i r0 = _mm256_mullo_epi32(_mm256_max_epi32(tv, zero), w);
+    const __m256i r1 = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_add_epi32(tv, one), last_v), w);
+    const __m256i a = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, u0), 4);
+    const __m256i b = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, u1), 4);
+    const __m256i c = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, u0), 4);
+    const __m256i d = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, u1), 4);
+    const __m256i fu = _mm256_and_si256(_mm256_srai_epi32(uu, 8), low);
+    const __m256i fv = _mm256_and_si256(_mm256_srai_epi32(vv, 8), low);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), mix256_x8(mix256_x8(a, b, fu), mix256_x8(c, d, fu), fv));
+  }
+  // Leaves the wide registers clean: the plain code after it would wait on them.
+  _mm256_zeroupper();
+  sample_run_plain(s, u, v, du, dv, n - i, out + i);
+}
+
+void sample_run(const ComposeSource& s, int32_t u, int32_t v, int32_t du, int32_t dv, int n, uint32_t* out) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return sample_run_avx2(s, u, v, du, dv, n, out);
+  sample_run_plain(s, u, v, du, dv, n, out);
+}
+#else
+void sample_run(const ComposeSource& s, int32_t u, int32_t v, int32_t du, int32_t dv, int n, uint32_t* out) {
+  sample_run_plain(s, u, v, du, dv, n, out);
+}
+#endif
 
 // Where a layer's pixels come from: the centre of screen pixel (px, py)
 // falls on picture point (u0 + px du_x + py du_y, v0 + px dv_x + py dv_y).
@@ -161,17 +243,8 @@ void compose_layer(uint32_t* out, int x, int y, int w, int h, const ComposeLayer
       const int n = std::min(kRun, last + 1 - col);
       // Texel centres sit at +0.5. Positions fit 32 bits: pictures are at
       // most a few thousand texels across.
-      int32_t u = int32_t(u_start + col * du - 32768), v = int32_t(v_start + col * dv - 32768);
-      const int32_t step_u = int32_t(du), step_v = int32_t(dv), last_u = s.w - 1, last_v = s.h - 1;
-      for (int i = 0; i < n; ++i, u += step_u, v += step_v) {
-        const int32_t tu = u >> 16, tv = v >> 16;
-        const int32_t u0 = tu < 0 ? 0 : tu, u1 = tu < last_u ? tu + 1 : last_u;
-        const int32_t v0 = tv < 0 ? 0 : tv, v1 = tv < last_v ? tv + 1 : last_v;
-        const uint32_t* r0 = s.pixels + v0 * s.w;
-        const uint32_t* r1 = s.pixels + v1 * s.w;
-        const uint32_t fu = uint32_t(u >> 8) & 0xFF, fv = uint32_t(v >> 8) & 0xFF;
-        run[i] = mix256(mix256(r0[u0], r0[u1], fu), mix256(r1[u0], r1[u1], fu), fv);
-      }
+      sample_run(s, int32_t(u_start + col * du - 32768), int32_t(v_start + col * dv - 32768), int32_t(du),
+                 int32_t(dv), n, run);
       blend_run(o + col, run, n, l.blend, param, transparent);
     }
   }
