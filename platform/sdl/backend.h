@@ -85,6 +85,7 @@ struct Texture {
   TexVariant premul;         // colour times alpha: the multiply blend weighted by alpha
   std::string source;        // the file the variants are made from when first needed
   bool see_through = false;  // some pixel has alpha below 255; always false for an atlas page
+  bool all_opaque = false;   // every pixel was found opaque (never an atlas page, a movie or a screen)
   bool screen = false;       // made by gfx_make_screen, drawn into by gfx_grab_screen
   int w = 0, h = 0;
   int users = 0;

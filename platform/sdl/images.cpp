@@ -149,6 +149,12 @@ Texture& source_of(const Image& im, SDL_Rect& src, bool transparent) {
   return textures[s->variants];
 }
 
+// Drawn with no blend, a picture on a page without see-through pixels is
+// copied: the same pixels, without reading those under it.
+int copied_if_opaque(const Image& im, int transparent) {
+  return im.spot && !im.spot->see_through && draw_state.mode == kBlendNone ? 0 : transparent;
+}
+
 bool rect_inside(const SDL_Rect& r, int w, int h) {
   return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= w && r.y + r.h <= h;
 }
@@ -167,6 +173,7 @@ void draw_image(int handle, const SDL_Rect* part, SDL_FRect dst, double angle_ra
     dst.w = float(src.w);
     dst.h = float(src.h);
   }
+  transparent = copied_if_opaque(*im, transparent);
   Texture& t = source_of(*im, src, transparent != 0);
   draw_texture(t, src, dst, angle_rad * 180.0 / std::numbers::pi, centre, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
                transparent != 0);
@@ -313,6 +320,7 @@ void gfx_draw_stretched(int x1, int y1, int x2, int y2, int image, int transpare
   if (!im) return;
   const int flip = (mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0);
   SDL_Rect src = im->rect;
+  transparent = copied_if_opaque(*im, transparent);
   Texture& t = source_of(*im, src, transparent != 0);
   draw_texture(t, src, dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip), transparent != 0);
 }

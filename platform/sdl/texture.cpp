@@ -129,6 +129,7 @@ void apply_state(TexVariant& v, bool transparent, TracedCopy* made) {
 void upload_normal(Texture& t, int w, int h, const uint32_t* pixels, int pitch_bytes) {
   t.normal.tex = upload_pixels(w, h, pixels, pitch_bytes);
   t.see_through = has_see_through_pixel(pixels, w, h, pitch_bytes);
+  t.all_opaque = !t.see_through;
 }
 
 // A picture decoded in the background is uploaded by its first draw.
@@ -194,6 +195,9 @@ void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double 
   if (t.pending) settle(t);
   if (!t.normal.tex) return;
   if (t.movie >= 0) movie_update(t.movie, t);
+  // Drawn with no blend, an opaque picture is copied: the same pixels,
+  // without reading those under it.
+  if (t.all_opaque && draw_state.mode == kBlendNone) transparent = false;
   TexVariant& v = variant_for(t, transparent);
   TracedCopy* made = nullptr;
   if (copy_trace) {
