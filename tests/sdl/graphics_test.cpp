@@ -38,6 +38,10 @@ class Graphics : public fixtures::Backend {
                          }));
     fixtures::write_file("GameData/img/black_see_through.png",
                          fixtures::png_bytes(10, 10, [](int, int) { return 0x80000000u; }));
+    // A gentle ramp: red across, green down.
+    fixtures::write_file("GameData/img/ramp.png", fixtures::png_bytes(60, 40, [](int x, int y) {
+                           return kOpaque | uint32_t(40 + 2 * x) << 16 | uint32_t(60 + 3 * y) << 8 | 90u;
+                         }));
     fixtures::write_file("GameData/img/grey.png",
                          fixtures::png_bytes(10, 10, [](int, int) { return 0xFF808080u; }));
     fixtures::write_file("GameData/img/grey100.png",
@@ -270,6 +274,68 @@ TEST_F(Graphics, BlendModesOnTheSoftwareRenderer) {
   i = 0;
   for (const BlendCase& c : kBlendCases)
     EXPECT_TRUE(near_rgb(shot.at(20 * i++ + 5, 5), c.want, 2)) << c.name;
+}
+
+// The processor's composing gives what the renderer gives drawing the
+// layers one by one: where a turned picture lands, and each blend.
+TEST_F(Graphics, ComposedLayersLookAsTheLayersDrawnOneByOne) {
+  int cells[8];
+  ASSERT_EQ(gfx_load_image_grid("GameData/img/sheet.png", 8, 4, 2, 10, 10, cells), 0);
+  const int ramp = gfx_load_image("GameData/img/ramp.png"), grey = gfx_load_image("GameData/img/grey.png");
+  const int half = gfx_load_image("GameData/img/half.png");
+  const ComposeLayer layers[] = {
+      {ramp, 100, 100, 60, 40, 0, 0, kBlendNone, 255},
+      {grey, 110, 105, 40, 30, 0, 0, kBlendMultiply, 255},  // stretched four times, three times
+      {half, 100, 130, 20, 10, 0, 1, kBlendAlpha, 128},
+      {cells[0], 140, 100, 10, 10, 3.14159265 / 2, 1, kBlendNone, 255},  // its white mark goes top-right
+  };
+  gfx_set_clip(100, 100, 60, 40);
+  gfx_set_filter(1);
+  gfx_draw(100, 100, ramp, 0);
+  gfx_set_blend(kBlendMultiply, 255);
+  gfx_draw_stretched(110, 105, 150, 135, grey, 0);
+  gfx_set_blend(kBlendAlpha, 128);
+  gfx_draw(100, 130, half, 1);
+  gfx_set_blend(kBlendNone, 255);
+  gfx_draw_rotated(145, 105, 1, 3.14159265 / 2, cells[0], 1, 0);
+  gfx_reset_clip();
+  gfx_set_filter(0);
+  const fixtures::Picture by_layer = fixtures::present_and_capture();
+  gfx_clear();
+  gfx_draw_composed(100, 100, 60, 40, layers, 4);
+  const fixtures::Picture composed = fixtures::present_and_capture();
+  EXPECT_TRUE(near_rgb(composed.at(149, 100), Rgb{255, 255, 255}, 0)) << "the mark turned clockwise";
+  EXPECT_TRUE(near_rgb(composed.at(99, 99), Rgb{0, 0, 0}, 0)) << "nothing outside the rectangle";
+  // SDL's software renderer leaves a dark pixel along two edges of a turned
+  // picture, which the processor's composing (and OpenGL) do not: the
+  // turned cell is compared inside its edges.
+  for (int y = 100; y < 140; ++y)
+    for (int x = 100; x < 160; ++x) {
+      const bool cell_edge = x >= 140 && x < 150 && y < 110 && !(x > 140 && x < 149 && y > 100 && y < 109);
+      if (!cell_edge) ASSERT_TRUE(near_rgb(composed.at(x, y), by_layer.at(x, y), 2)) << x << ", " << y;
+    }
+}
+
+// A window of one screen is drawn into straight: a frame can be read after
+// it is presented only when it was kept, and a picture within the picture
+// is still taken from the frame being drawn.
+TEST_F(Graphics, AWindowOfOneScreenIsDrawnIntoStraight) {
+  ASSERT_TRUE(sdlbk::video.direct);
+  gfx_box(0, 0, 640, 480, gfx_rgb(255, 0, 0), 1);
+  gfx_flip();
+  EXPECT_EQ(gfx_save_screenshot("not_kept.png"), -1);
+  EXPECT_EQ(gfx_presented_luminance(0, 0, 10, 10), -1);
+
+  gfx_clear();
+  gfx_box(10, 10, 30, 30, gfx_rgb(0, 255, 0), 1);
+  const int view = gfx_make_screen(20, 20);
+  gfx_grab_screen(10, 10, view);
+  gfx_clear();
+  gfx_draw(200, 200, view, 0);
+  const fixtures::Picture shot = fixtures::present_and_capture();
+  EXPECT_TRUE(near_rgb(shot.at(210, 210), Rgb{0, 255, 0}, 0));
+  EXPECT_TRUE(near_rgb(shot.at(20, 20), Rgb{0, 0, 0}, 0));
+  EXPECT_NEAR(gfx_presented_luminance(200, 200, 20, 20), 0.7152, 1e-3);
 }
 
 TEST_F(Graphics, BrightnessAndOpacityApplyToBoxesAndCircles) {
