@@ -138,9 +138,10 @@ SDL_Texture* screen_texture(int image);
 int texture_add(Texture&& t);
 Texture& texture_at(int index);
 
-// The file an image handle's pixels come from and where they lie in its
-// picture; false for a freed handle, a movie, or a picture that proved damaged.
-bool image_file_part(int image, std::string& path, SDL_Rect& part);
+// An image handle's pixels (ARGB8888, rows w apart), decoded from its file
+// (or taken from its decode in the background); false for a freed handle,
+// a movie, or a picture that proved damaged.
+bool image_pixels(int image, std::vector<uint32_t>& out, int& w, int& h);
 // Pictures composed by the processor (compose.cpp): the pixels kept for a
 // handle are let go when the handle is freed; all of it goes at shutdown.
 void compose_forget(int image);

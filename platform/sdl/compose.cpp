@@ -2,7 +2,6 @@
 // the rectangle's size, sent up and drawn once. Each layer's pixels are
 // decoded once from its file and kept while its handle lives.
 #include <algorithm>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -34,19 +33,7 @@ const Pixels& pixels_of(int image) {
   const auto found = kept_pixels.find(image);
   if (found != kept_pixels.end()) return found->second;
   Pixels& p = kept_pixels[image];
-  std::string path;
-  SDL_Rect part{};
-  Picture picture;
-  if (!image_file_part(image, path, part) || !picture_decode(path.c_str(), picture) || part.x < 0 || part.y < 0 ||
-      part.x + part.w > picture.w || part.y + part.h > picture.h)
-    return p;
-  p.w = part.w;
-  p.h = part.h;
-  p.data.resize(size_t(p.w) * p.h);
-  for (int row = 0; row < p.h; ++row) {
-    const uint32_t* from = picture.pixels + size_t(part.y + row) * picture.w + part.x;
-    std::copy(from, from + p.w, p.data.begin() + size_t(row) * p.w);
-  }
+  if (!image_pixels(image, p.data, p.w, p.h)) p = Pixels{};
   return p;
 }
 

@@ -181,19 +181,32 @@ void draw_image(int handle, const SDL_Rect* part, SDL_FRect dst, double angle_ra
 
 }  // namespace
 
-bool image_file_part(int handle, std::string& path, SDL_Rect& part) {
+bool image_pixels(int handle, std::vector<uint32_t>& out, int& w, int& h) {
   const Image* im = image_at(handle);
   if (!im) return false;
-  part = im->rect;
+  SDL_Rect part = im->rect;
+  Picture picture;
+  bool decoded = false;
   if (im->spot) {
-    path = im->spot->path;
     part.x -= im->spot->rect.x;
     part.y -= im->spot->rect.y;
-    return true;
+    decoded = picture_decode(im->spot->path.c_str(), picture);
+  } else {
+    // A large picture may still be decoding in the background: its pixels
+    // are taken from there rather than decoded twice.
+    Texture& t = textures[im->texture];
+    if (t.movie >= 0) return false;
+    decoded = t.pending ? decode_wait(*t.pending, picture) : !t.source.empty() && picture_decode(t.source.c_str(), picture);
   }
-  const Texture& t = textures[im->texture];
-  path = t.source;
-  return t.movie < 0 && !path.empty();
+  if (!decoded || !rect_inside(part, picture.w, picture.h)) return false;
+  w = part.w;
+  h = part.h;
+  out.resize(size_t(w) * h);
+  for (int row = 0; row < h; ++row) {
+    const uint32_t* from = picture.pixels + size_t(part.y + row) * picture.w + part.x;
+    std::copy(from, from + w, out.begin() + size_t(row) * w);
+  }
+  return true;
 }
 
 int texture_add(Texture&& t) {

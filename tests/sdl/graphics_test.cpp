@@ -312,7 +312,9 @@ TEST_F(Graphics, ComposedLayersLookAsTheLayersDrawnOneByOne) {
   for (int y = 100; y < 140; ++y)
     for (int x = 100; x < 160; ++x) {
       const bool cell_edge = x >= 140 && x < 150 && y < 110 && !(x > 140 && x < 149 && y > 100 && y < 109);
-      if (!cell_edge) ASSERT_TRUE(near_rgb(composed.at(x, y), by_layer.at(x, y), 2)) << x << ", " << y;
+      if (!cell_edge) {
+        ASSERT_TRUE(near_rgb(composed.at(x, y), by_layer.at(x, y), 2)) << x << ", " << y;
+      }
     }
 }
 
