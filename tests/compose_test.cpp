@@ -2,6 +2,7 @@
 // filtered, and how each blend mixes it with what lies under it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <vector>
@@ -105,10 +106,12 @@ TEST(ComposeTest, EachBlendMixesTheLayerWithWhatLiesUnder) {
   }
 }
 
-TEST(ComposeTest, ALayerWithoutPixelsOrSizeIsLeftOut) {
+TEST(ComposeTest, ALayerWithoutPixelsSizeOrFinitePlaceIsLeftOut) {
   const std::vector<uint32_t> black(4, kBlack);
   EXPECT_EQ(compose(0, 0, 2, 2, {{1, 0, 0, 2, 2, 0, 0, kBlendNone, 255}}, {ComposeSource{}}), black);
   EXPECT_EQ(compose(0, 0, 2, 2, {{1, 0, 0, 0, 2, 0, 0, kBlendNone, 255}}, {kQuadSource}), black);
+  EXPECT_EQ(compose(0, 0, 2, 2, {{1, 0, 0, 1e-9, 2, 0, 0, kBlendNone, 255}}, {kQuadSource}), black) << "shrunk to nothing";
+  EXPECT_EQ(compose(0, 0, 2, 2, {{1, 0, 0, 2, 2, std::nan(""), 0, kBlendNone, 255}}, {kQuadSource}), black);
 }
 
 }  // namespace

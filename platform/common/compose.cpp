@@ -76,7 +76,8 @@ WIDE_WHERE_ABLE void blend_run(uint32_t* dst, const uint32_t* src, int n, int mo
         auto* d = reinterpret_cast<uint8_t*>(dst);
         const auto* s = reinterpret_cast<const uint8_t*>(src);
         const uint16_t keep = uint16_t(255 - param), by = uint16_t(param);
-        for (int i = 0; i < 4 * n; ++i) d[i] = div255_byte(uint16_t(d[i] * uint16_t(keep + div255_byte(uint16_t(s[i] * by)))));
+        for (int i = 0; i < 4 * n; ++i)
+          d[i] = div255_byte(uint16_t(d[i] * uint16_t(keep + div255_byte(uint16_t(s[i] * by)))));
         for (int i = 0; i < n; ++i) dst[i] |= 0xFF000000u;
         return;
       }
@@ -197,6 +198,11 @@ void compose_layer(uint32_t* out, int x, int y, int w, int h, const ComposeLayer
   const uint32_t param = uint32_t(std::clamp(l.param, 0, 255));
   const bool transparent = l.transparent != 0;
   const Mapping m = mapping_of(l, s);
+  // A picture shrunk over 256 times, or placed by numbers that are not
+  // finite, is left out: its positions would not fit their 32 bits.
+  for (const double step : {m.du_x, m.dv_x, m.du_y, m.dv_y})
+    if (!(std::abs(step) <= 256)) return;
+  if (!(std::abs(m.u0) <= 1e9 && std::abs(m.v0) <= 1e9)) return;
   // Positions in 1/65536 of a texel.
   constexpr double kOne = 65536.0;
   const int64_t limit_u = int64_t{s.w} << 16, limit_v = int64_t{s.h} << 16;

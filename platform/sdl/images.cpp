@@ -196,7 +196,8 @@ bool image_pixels(int handle, std::vector<uint32_t>& out, int& w, int& h) {
     // are taken from there rather than decoded twice.
     Texture& t = textures[im->texture];
     if (t.movie >= 0) return false;
-    decoded = t.pending ? decode_wait(*t.pending, picture) : !t.source.empty() && picture_decode(t.source.c_str(), picture);
+    decoded = t.pending ? decode_wait(*t.pending, picture)
+                        : !t.source.empty() && picture_decode(t.source.c_str(), picture);
   }
   if (!decoded || !rect_inside(part, picture.w, picture.h)) return false;
   w = part.w;
