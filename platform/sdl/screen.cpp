@@ -95,10 +95,12 @@ SDL_Texture* drawing_target() { return video.direct ? nullptr : video.targets[vi
 void back_to_drawing() { SDL_SetRenderTarget(video.renderer, drawing_target()); }
 
 // A window of exactly one screen is drawn into straight; any other size
-// takes the picture scaled from a target.
+// takes the picture scaled from a target. (The renderer's output size would
+// be the target's while one is set.)
 void choose_target() {
   int w = 0, h = 0;
-  video.direct = SDL_GetRendererOutputSize(video.renderer, &w, &h) == 0 && w == kScreenW && h == kScreenH;
+  SDL_GetWindowSizeInPixels(video.window, &w, &h);
+  video.direct = w == kScreenW && h == kScreenH;
   back_to_drawing();
 }
 

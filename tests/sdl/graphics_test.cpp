@@ -390,14 +390,22 @@ TEST(Letterbox, ThePictureFillsTheWindowsRealSizeWithItsShapeKept) {
   }
 }
 
+// Frame after frame a window of another size is drawn through a picture of
+// one screen, scaled to it.
 TEST_F(Graphics, LetterboxedWindowKeepsTheScreenshotAt640x480) {
   SDL_SetWindowSize(sdlbk::video.window, 1000, 500);
   sys_pump();
-  gfx_box(630, 470, 640, 480, gfx_rgb(0, 0, 255), 1);
-  const fixtures::Picture shot = fixtures::present_and_capture();
-  ASSERT_EQ(shot.w, kScreenW);
-  ASSERT_EQ(shot.h, kScreenH);
-  EXPECT_TRUE(near_rgb(shot.at(639, 479), Rgb{0, 0, 255}, 0));
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    ASSERT_EQ(gfx_clear(), 0);
+    EXPECT_FALSE(sdlbk::video.direct);
+    gfx_box(630, 470, 640, 480, gfx_rgb(0, 0, 255), 1);
+    const fixtures::Picture shot = fixtures::present_and_capture();
+    ASSERT_EQ(shot.w, kScreenW);
+    ASSERT_EQ(shot.h, kScreenH);
+    EXPECT_TRUE(near_rgb(shot.at(639, 479), Rgb{0, 0, 255}, 0));
+    EXPECT_TRUE(near_rgb(shot.at(600, 400), Rgb{0, 0, 0}, 0));
+  }
 }
 
 TEST_F(Graphics, ScreenshotShowsTheLastPresentedFrameNotTheOneBeingDrawn) {
