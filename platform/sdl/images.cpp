@@ -149,10 +149,12 @@ Texture& source_of(const Image& im, SDL_Rect& src, bool transparent) {
   return textures[s->variants];
 }
 
-// Drawn with no blend, a picture on a page without see-through pixels is
-// copied: the same pixels, without reading those under it.
+// Drawn with no blend, a picture without see-through pixels is copied: the
+// same pixels, without reading those under it. (A large picture is known
+// opaque from its first draw on, which blends it to the same pixels.)
 int copied_if_opaque(const Image& im, int transparent) {
-  return im.spot && !im.spot->see_through && draw_state.mode == kBlendNone ? 0 : transparent;
+  const bool opaque = im.spot ? !im.spot->see_through : textures[im.texture].all_opaque;
+  return opaque && draw_state.mode == kBlendNone ? 0 : transparent;
 }
 
 bool rect_inside(const SDL_Rect& r, int w, int h) {

@@ -195,9 +195,6 @@ void draw_texture(Texture& t, const SDL_Rect& src, const SDL_FRect& dst, double 
   if (t.pending) settle(t);
   if (!t.normal.tex) return;
   if (t.movie >= 0) movie_update(t.movie, t);
-  // Drawn with no blend, an opaque picture is copied: the same pixels,
-  // without reading those under it.
-  if (t.all_opaque && draw_state.mode == kBlendNone) transparent = false;
   TexVariant& v = variant_for(t, transparent);
   TracedCopy* made = nullptr;
   if (copy_trace) {
